@@ -1,0 +1,5 @@
+"""Voices, effects and music."""
+
+
+def jobs():
+    return []
