@@ -70,6 +70,18 @@ def wrapped(samples, length):
     return loop
 
 
+def without_spikes(samples):
+    """Rounds off the lone pulses with which the voice starts some vowels."""
+    ceiling = loudness(samples) * amplitude(12)
+    return [sample / (1 + (sample / ceiling) ** 8) ** (1 / 8) for sample in samples]
+
+
+def from_zero_crossing(loop):
+    """The encoder takes a file to begin and end in silence, and smears any step out of it."""
+    start = min(range(RATE // 100), key=lambda at: sum(abs(loop[at + n]) for n in range(-2, 2)))
+    return loop[start:] + loop[:start]
+
+
 def encode(samples, target, level, peak=-1, channels=1):
     gain = min(amplitude(level) / loudness(samples), amplitude(peak) / max(map(abs, samples)))
     pcm = array("h", [round(sample * gain * 32767) for sample in samples])
@@ -88,7 +100,7 @@ def speak(line, target):
         run(["festival", "--batch", PRONUNCIATIONS, script])
         pace = "0.88" if len(line.split()) > 2 else "0.78"  # A word or two is soon missed.
         run(["hts_engine", "-m", SPEAKER, "-r", pace, *VOICE_MANNER, "-ow", speech, phones])
-        encode(sox([speech], VOICE_POLISH), target, VOICE_LOUDNESS)
+        encode(without_spikes(sox([speech], VOICE_POLISH)), target, VOICE_LOUDNESS)
 
 
 def strikes(when, chance):
@@ -119,7 +131,8 @@ def synthesise(recipe, target):
             copy = part if speed == 1 else played_at(speed, part)
             add(mix, copy, round(time * RATE), gain * strength)
     if loop:
-        mix = wrapped(mix, round(float(loop[0].removeprefix("loop")) * RATE))
+        seconds = float(loop[0].removeprefix("loop"))
+        mix = from_zero_crossing(wrapped(mix, round(seconds * RATE)))
     else:
         inaudible = max(map(abs, mix)) * amplitude(-50)
         while abs(mix[-1]) < inaudible:
