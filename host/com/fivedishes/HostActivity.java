@@ -1,0 +1,5 @@
+package com.fivedishes;
+
+public final class HostActivity {
+    private HostActivity() {}
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+/// The names of the stored values.
+namespace game::keys {
+
+inline constexpr const char* kHasLaunched = "isFirstTime";
+inline constexpr const char* kMusicIsOn = "isSound";
+inline constexpr const char* kPosterTurn = "getPosterTurnIndex";
+inline constexpr const char* kChooserDemonstrations = "isScrollTime_Level";
+
+inline std::string reward(int index) {
+    return "V4VC_PlayVideo" + std::to_string(index);
+}
+
+}  // namespace game::keys
