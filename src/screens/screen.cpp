@@ -1,0 +1,87 @@
+#include "screens/screen.h"
+
+#include "app/admob_helper.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "popups/ring_alert_extra.h"
+
+namespace game {
+
+void Screen::TouchStatus(bool on) {
+    takesTouches = on;
+    if (menu) menu->enabled = on;
+}
+
+void Screen::TouchOff(Seconds time) {
+    TouchStatus(false);
+    backgroundSprite->stopActions();
+    backgroundSprite->run(wait(time));
+    after(time, [this] { TouchStatus(true); });
+}
+
+void Screen::checkSchedule() {
+    if (state.RingIndex != PopupClosedSignal) return;
+    state.RingIndex = 0;
+    TouchStatus(true);
+}
+
+void Screen::touchBegan(const Touch& touch) {
+    touchPoint = touch.point;
+    onTouchesBegan();
+}
+
+void Screen::touchMoved(const Touch& touch) {
+    touchPoint = touch.point;
+    onTouchesMoved();
+}
+
+void Screen::touchEnded(const Touch& touch) {
+    touchPoint = touch.point;
+    onTouchesEnded();
+}
+
+Sprite& Screen::addProp(std::string_view picture, Vec2 at, Pose pose) {
+    pose.at = at;
+    pose.scale = {pose.scale.x * frame.scaleMin, pose.scale.y * frame.scaleMin};
+    return addSprite(*this, picture, pose);
+}
+
+Sprite& Screen::addStretched(std::string_view picture, float y) {
+    return addSprite(*this, picture, {.at = frame.stretched(384, y), .scale = frame.stretch()});
+}
+
+Button& Screen::addButton(Menu& owner, std::string_view picture, Vec2 at,
+                          std::function<void()> onClick) const {
+    return owner.add<Button>({.at = frame.stretched(at), .scale = frame.scaleMin}, picture,
+                             std::move(onClick));
+}
+
+void Screen::onMoreGame(Node& moreButton) {
+    TapSound();
+    moreButton.run(pulse(frame.scaleMin, 0.9f, 0.2s));
+    if (state.isPlayGoogleAccountIndex == 1 && !AdmobHelper::isInternetConnected()) return;
+    AdmobHelper::showMoreApps(settings::kStoreSearchPage);
+}
+
+bool Screen::isCovered() const {
+    return childTagged(kCoverTag) != nullptr;
+}
+
+bool Screen::canOpenKeyDialog() const {
+    // A lock that runs out switches the menu on even under a dialog.
+    return menu->enabled && !RingAlertExtra::isUp();
+}
+
+void Screen::openKeyDialog(int dialogTag) {
+    TapSound();
+    TouchStatus(false);
+    add<RingAlertExtra>({.z = kDialogZ, .tag = dialogTag}, ExitConfirmMode);
+}
+
+void Screen::logTouchPoint() const {
+    if (isLocked()) return;
+    logLine("Vec2(%f,%f)", touchPoint.x, touchPoint.y);
+    logLine("tempPoint: X= %f  and  Y=%f", 0.0, 0.0);
+}
+
+}  // namespace game
