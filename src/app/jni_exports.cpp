@@ -42,6 +42,13 @@ JNIEXPORT jint JNICALL Java_com_fivedishes_HostActivity_runGame(JNIEnv* env, jcl
     return status;
 }
 
+/// For a game that will not end, such as one behind a message box. An ordinary exit would run the
+/// static destructors under its frame.
+JNIEXPORT void JNICALL Java_com_fivedishes_HostActivity_abandonGame(JNIEnv*, jclass) {
+    store().save();
+    std::_Exit(EXIT_FAILURE);
+}
+
 /// The host has granted a reward.
 JNIEXPORT void JNICALL Java_com_fivedishes_HostActivity_myCppFunction(JNIEnv*, jclass) {
     constexpr int requestVideoItemIndex = 1;
