@@ -31,6 +31,10 @@ testing::Matcher<Seconds> about(Seconds time) {
     return testing::Property(&Seconds::count, testing::DoubleNear(time.count(), kSlack.count()));
 }
 
+Vec2 fingertipOf(const Sprite& tapHand) {
+    return tapHand.toWorld()(tapHand.centre() + Vec2{-54, 27});
+}
+
 Seconds DishTest::drop(std::string_view tool, Vec2 towards) {
     constexpr int kMoves = 20;
     const Vec2 from = player.placeOf(tool);
@@ -78,8 +82,7 @@ void DishTest::tapAtHand() {
     player.waitFor(kTapHand);
     player.waitUntil([this] { return player.hasInput(); }, "the input");
     player.waitFor(kTapHand);
-    const Sprite& hand = player.find(kTapHand);
-    player.tap(hand.toWorld()(hand.centre() + Vec2{-54, 27}));
+    player.tap(fingertipOf(player.find(kTapHand)));
 }
 
 void DishTest::pressNext(const std::vector<std::string>& adCalls) {

@@ -19,6 +19,9 @@ testing::AssertionResult sameTimeline(const std::vector<Note>& heard,
 /// Matches a time to within a frame and a half.
 testing::Matcher<Seconds> about(Seconds time);
 
+/// Where the tapping hand touches the screen.
+Vec2 fingertipOf(const Sprite& tapHand);
+
 /// A dish's test, to be run on the three shapes of screen.
 class DishTest : public testing::TestWithParam<Vec2> {
 protected:

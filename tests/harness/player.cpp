@@ -20,16 +20,16 @@ std::filesystem::path makeTemporaryFolder() {
     return name;
 }
 
-void collect(Node& node, std::string_view picture, std::vector<Sprite*>& found) {
+void collect(Node& node, std::vector<Sprite*>& found) {
     if (!node.visible) return;
     auto* sprite = dynamic_cast<Sprite*>(&node);
-    if (sprite && sprite->texture()->name() == picture && sprite->opacity > 0) {
+    if (sprite && sprite->opacity > 0) {
         const Rect screen{{}, director().visibleSize()};
         if (!sprite->toWorld().bounds({{}, sprite->size}).overlap(screen).isEmpty()) {
             found.push_back(sprite);
         }
     }
-    for (const auto& child : node.children()) collect(*child, picture, found);
+    for (const auto& child : node.children()) collect(*child, found);
 }
 
 bool isPraise(const std::string& sound) {
@@ -187,9 +187,15 @@ void Player::jumpTo(SceneMaker scene, Dish dish) {
     director().settle();
 }
 
-std::vector<Sprite*> Player::findAll(std::string_view picture) const {
+std::vector<Sprite*> Player::inSight() const {
     std::vector<Sprite*> found;
-    if (Scene* scene = director().runningScene()) collect(*scene, picture, found);
+    if (Scene* scene = director().runningScene()) collect(*scene, found);
+    return found;
+}
+
+std::vector<Sprite*> Player::findAll(std::string_view picture) const {
+    auto found = inSight();
+    std::erase_if(found, [&](const Sprite* each) { return each->texture()->name() != picture; });
     return found;
 }
 

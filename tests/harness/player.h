@@ -79,7 +79,9 @@ public:
         const Scene* scene = director().runningScene();
         return scene && dynamic_cast<const T*>(scene->children().front().get());
     }
-    /// The sprites with this picture that can be seen on the screen, back to front.
+    /// The sprites that can be seen on the screen, back to front.
+    std::vector<Sprite*> inSight() const;
+    /// Those with this picture.
     std::vector<Sprite*> findAll(std::string_view picture) const;
     /// The foremost of them.
     Sprite& find(std::string_view picture) const;
