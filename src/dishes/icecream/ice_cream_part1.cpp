@@ -23,6 +23,15 @@ constexpr std::string_view kStandingJug = "ice1_milk1.png";
 }  // namespace
 
 ShaVediceCreamPart1::ShaVediceCreamPart1() : IceCreamStep(Ads::banner, 305) {
+    addSprites();
+    ComeBowlEffect(*milkJug, frame.tableTop(kJugPlace));
+    after(1.2s, [this] {
+        playVocla("add milk in tray and freeze it.mp3");
+        pointAtJug();
+    });
+}
+
+void ShaVediceCreamPart1::addSprites() {
     iceTray = &addProp("ice1_tray.png", frame.tableTop(325, 416));
     for (std::size_t i = 0; i < kCells.size(); ++i) {
         trayCells[i] =
@@ -30,12 +39,6 @@ ShaVediceCreamPart1::ShaVediceCreamPart1() : IceCreamStep(Ads::banner, 305) {
     }
     milkJug = &addProp(kStandingJug, frame.tableTop(kWaitingX, kJugPlace.y));
     milkStream = &addStream(*milkJug, kMilkStream, {.at = {-71, 174}, .angle = -kTilt});
-
-    ComeBowlEffect(*milkJug, frame.tableTop(kJugPlace));
-    after(1.2s, [this] {
-        playVocla("add milk in tray and freeze it.mp3");
-        pointAtJug();
-    });
 }
 
 void ShaVediceCreamPart1::onTouchesBegan() {

@@ -16,6 +16,7 @@ public:
 private:
     /// This step never looks for a closed popup: the signal waits for the next one.
     void update(Seconds) override {}
+    void addSprites();
     void onTouchesBegan() override;
     void onTouchesMoved() override;
     void onTouchesEnded() override;

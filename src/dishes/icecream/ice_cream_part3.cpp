@@ -16,6 +16,7 @@ constexpr std::array kMilkCubes = {
     Cube{{178, 1007}, 1.1s},
 };
 
+constexpr Vec2 kCubeDrop{0, 500};
 constexpr Vec2 kTopDrop{0, 900};
 
 }  // namespace
@@ -27,10 +28,7 @@ ShaVediceCreamPart3::ShaVediceCreamPart3() : IceCreamStep(Ads::interstitial, 125
 void ShaVediceCreamPart3::addSprites() {
     Sprite& crusherBase = addProp("ice2_machine_base.png", frame.tableTop(395, 428));
     addCentred(crusherBase, "ice2_machine_bowl_back.png");
-    for (const Cube& cube : kMilkCubes) {
-        addSprite(crusherBase, "ice1_tray_milk1.png", {.at = cube.startsAt})
-            .run(sequence(wait(cube.dropsAfter), moveBy(1s, {0, -500})));
-    }
+    addMilkCubes(crusherBase);
     Sprite& crusherTop =
         addSprite(crusherBase, "ice2_machine_top.png", {.at = crusherBase.centre() + kTopDrop});
 
@@ -44,6 +42,15 @@ void ShaVediceCreamPart3::addSprites() {
 
     crusherTop.run(sequence(wait(1.16s), call([] { playVocla("add milk cube in crusher.mp3"); }),
                             moveBy(1s, -kTopDrop), call([this] { tapHand->visible = true; })));
+}
+
+void ShaVediceCreamPart3::addMilkCubes(Sprite& crusherBase) {
+    // A tall screen shows more of the wall, where the cubes would hang in the air as they wait.
+    const Vec2 extraWall{0, (size.y - frame.tableTop(kDesignSize).y) / frame.scaleMin};
+    for (const Cube& cube : kMilkCubes) {
+        addSprite(crusherBase, "ice1_tray_milk1.png", {.at = cube.startsAt + extraWall})
+            .run(sequence(wait(cube.dropsAfter), moveBy(1s, -kCubeDrop - extraWall)));
+    }
 }
 
 void ShaVediceCreamPart3::onTouchesBegan() {

@@ -16,6 +16,7 @@ private:
     enum class Crusher { ready, running, done };
 
     void addSprites();
+    void addMilkCubes(Sprite& crusherBase);
     void onTouchesBegan() override;
     void startCrusher();
     void stopCrusher();

@@ -45,7 +45,7 @@ void ShaVediceCreamPart4::bringIn(Sprite& next, Vec2 place) {
 
 void ShaVediceCreamPart4::onTouchesBegan() {
     if (!tool->holds(touchPoint) || tool->opacity != kOpaque) return;
-    isDragging = true;
+    isDragging = true;  // Not `pickUp`: a tool caught on its way in still has its home ahead.
     tool->position = touchPoint;
     ArrowMove(frame.stretched(294, 493));
 }
@@ -80,18 +80,16 @@ void ShaVediceCreamPart4::pourCrumbs() {
         DelaySound(SoundKind::stopAll);
         praise(frame.stretched(kStarsPlace));
     };
+    const auto leave = [this] { CommonExitEffect(*cookieBowl, Side::left); };
+    const auto bringSauce = [this] { bringIn(*sauceBottle, {601, 473}); };
     const auto askForSauce = [this] {
         TouchStatus(true);
         playVocla("add chocolate sauce.mp3");
         pointAbove(sauceBottle->position);
     };
     cookieBowl->run(sequence(together(moveTo(0.5s, frame.stretched(391, 583)), turnTo(0.5s, -60)),
-                             call(start), wait(2.5s), call(end), turnTo(0.5s, 0),
-                             call([this] { CommonExitEffect(*cookieBowl, Side::left); }), wait(1s),
-                             call([this] {
-                                 bringIn(*sauceBottle, {601, 473});
-                             }),
-                             wait(1.2s), call(askForSauce)));
+                             call(start), wait(2.5s), call(end), turnTo(0.5s, 0), call(leave),
+                             wait(1s), call(bringSauce), wait(1.2s), call(askForSauce)));
 }
 
 void ShaVediceCreamPart4::pourSauce() {
