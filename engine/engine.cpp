@@ -91,6 +91,8 @@ void Engine::step() {
 void Engine::show() {
     director.draw();
     window->present();
+    // A fade is the time to get ready, a little in each frame.
+    if (director.isFading() && !renderer->rehearse()) textures.prepareOne();
 }
 
 void Engine::enterBackground() {

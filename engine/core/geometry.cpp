@@ -11,6 +11,10 @@ bool Rect::contains(Vec2 point) const {
     return intersects({point, {}});
 }
 
+bool Rect::contains(const Rect& other) const {
+    return contains(other.origin) && contains(other.end());
+}
+
 bool Rect::intersects(const Rect& other) const {
     return origin.x <= other.end().x && other.origin.x <= end().x && origin.y <= other.end().y &&
            other.origin.y <= end().y;
@@ -42,10 +46,15 @@ Rect Transform::bounds(const Rect& box) const {
             glm::abs(across) + glm::abs(up)};
 }
 
+Transform Transform::inverse() const {
+    Transform back{Vec2{y.y, -x.y} / determinant(), Vec2{-y.x, x.x} / determinant()};
+    back.origin = -back.way(origin);
+    return back;
+}
+
 Vec2 Transform::undo(Vec2 point) const {
     if (determinant() == 0) return Vec2(std::numeric_limits<float>::infinity());
-    const Vec2 v = point - origin;
-    return Vec2{v.x * y.y - v.y * y.x, v.y * x.x - v.x * x.y} / determinant();
+    return inverse().way(point - origin);
 }
 
 }  // namespace engine

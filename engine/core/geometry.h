@@ -29,9 +29,12 @@ struct Rect {
     constexpr bool isEmpty() const { return size.x <= 0 || size.y <= 0; }
 
     bool contains(Vec2 point) const;
+    bool contains(const Rect& other) const;
     bool intersects(const Rect& other) const;
     Rect overlap(const Rect& other) const;
     Rect joined(const Rect& other) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 /// An affine map: where the two unit vectors and the origin land.
@@ -50,6 +53,10 @@ struct Transform {
     }
     constexpr float determinant() const { return x.x * y.y - x.y * y.x; }
 
+    constexpr bool isUpright() const { return x.y == 0 && y.x == 0; }
+
+    /// The map that undoes this one, which must have an area.
+    Transform inverse() const;
     /// The box around a mapped box.
     Rect bounds(const Rect& box) const;
     /// The point that lands on `point`; one at infinity when the map has no area.

@@ -7,7 +7,7 @@ namespace engine {
 /// Owns one OpenGL object. One that outlives its context has nothing left to release.
 class GlObject {
 public:
-    enum class Kind { texture, framebuffer, renderbuffer, vertexShader, fragmentShader, program };
+    enum class Kind { texture, framebuffer, vertexShader, fragmentShader, program };
 
     GlObject() = default;
     explicit GlObject(Kind kind);

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/start_error.h"
@@ -10,35 +11,42 @@
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexel, kColour };
+enum Attribute : GLuint { kPosition, kTexel, kMaskTexel, kColour };
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position;
     attribute vec2 texel;
+    attribute vec2 maskTexel;
     attribute vec4 colour;
     varying vec2 vTexel;
+    varying vec2 vMaskTexel;
     varying vec4 vColour;
     void main() {
         gl_Position = vec4(position, 0.0, 1.0);
         vTexel = texel;
+        vMaskTexel = maskTexel;
         vColour = colour;
     })";
 
-constexpr const char* kPaintShader = R"(
+constexpr const char* kPlainShader = R"(
     precision highp float;
     uniform sampler2D picture;
     varying vec2 vTexel;
     varying vec4 vColour;
     void main() { gl_FragColor = texture2D(picture, vTexel) * vColour; })";
 
-constexpr const char* kMaskShader = R"(
+// Clipping by a second texture takes one pass, where a stencil buffer takes a clear and two.
+constexpr const char* kMaskedShader = R"(
     precision highp float;
     uniform sampler2D picture;
+    uniform sampler2D mask;
     uniform float threshold;
     varying vec2 vTexel;
+    varying vec2 vMaskTexel;
+    varying vec4 vColour;
     void main() {
-        if (texture2D(picture, vTexel).a <= threshold) discard;
-        gl_FragColor = vec4(0.0);
+        float inside = float(texture2D(mask, vMaskTexel).a > threshold);
+        gl_FragColor = texture2D(picture, vTexel) * vColour * inside;
     })";
 
 void attachShader(const GlObject& program, GlObject::Kind kind, const char* source) {
@@ -54,6 +62,7 @@ GlObject buildProgram(const char* fragmentShader) {
     attachShader(program, GlObject::Kind::fragmentShader, fragmentShader);
     glBindAttribLocation(program.name(), kPosition, "position");
     glBindAttribLocation(program.name(), kTexel, "texel");
+    glBindAttribLocation(program.name(), kMaskTexel, "maskTexel");
     glBindAttribLocation(program.name(), kColour, "colour");
     glLinkProgram(program.name());
 
@@ -65,6 +74,10 @@ GlObject buildProgram(const char* fragmentShader) {
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
+}
+
+float share(std::uint8_t value) {
+    return static_cast<float>(value) / 255;
 }
 
 Pixel unpremultiplied(Pixel pixel) {
@@ -83,19 +96,22 @@ Target::Target(Vec2 size)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            texture_.stored().object.name(), 0);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Renderer::Renderer(Vec2 screenSize)
     : screenSize_(screenSize),
-      paintProgram_(buildProgram(kPaintShader)),
-      maskProgram_(buildProgram(kMaskShader)) {
+      plainProgram_(buildProgram(kPlainShader)),
+      maskedProgram_(buildProgram(kMaskedShader)),
+      thresholdUniform_(glGetUniformLocation(maskedProgram_.name(), "threshold")) {
     constexpr std::size_t kUsualVertices = 4096;
     batch_.reserve(kUsualVertices);
-    glUseProgram(paintProgram_.name());
+    glUseProgram(maskedProgram_.name());
+    glUniform1i(glGetUniformLocation(maskedProgram_.name(), "mask"), 1);
     glDisable(GL_DITHER);
-    for (const GLuint attribute : {kPosition, kTexel, kColour}) {
+    for (const GLuint attribute : {kPosition, kTexel, kMaskTexel, kColour}) {
         glEnableVertexAttribArray(attribute);
     }
 }
@@ -110,117 +126,125 @@ void Renderer::begin(Target& target) {
 
 void Renderer::beginPass(Target* target, Vec2 size, float brightness) {
     target_ = target;
-    area_ = {{}, size};
+    scissor_ = area_ = {{}, size};
     brightness_ = brightness;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer_.name() : 0);
     glViewport(0, 0, whole(size.x), whole(size.y));
 }
 
 void Renderer::end() {
-    flush();
+    submit();
     target_ = nullptr;
 }
 
 void Renderer::clear(Pixel colour) {
-    flush();
-    const auto unit = [](std::uint8_t value) { return static_cast<float>(value) / 255; };
-    glClearColor(unit(colour.r), unit(colour.g), unit(colour.b), unit(colour.a));
+    list_.clear();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(share(colour.r), share(colour.g), share(colour.b), share(colour.a));
     glClear(GL_COLOR_BUFFER_BIT);
     if (target_) target_->painted_ = colour.a == 0 ? Rect{} : area_;
 }
 
+void Renderer::setScissor(std::optional<Rect> box) {
+    scissor_ = area_.overlap(box.value_or(area_));
+}
+
+void Renderer::beginMask(const Stamp& shape, float alphaThreshold) {
+    const Texture::Stored& stored = shape.texture.stored();
+    mask_ = {stored.object.name(), alphaThreshold, stored.toTexel * shape.place.inverse(),
+             shape.place.bounds(stored.box)};
+}
+
 void Renderer::draw(const Stamp& stamp) {
+    const Transform& place = stamp.place;
+    const Rect window = mask_ ? scissor_.overlap(mask_->bounds) : scissor_;
     const Rect asked = stamp.part.value_or(Rect{{}, stamp.texture.size()});
     // Before `stored()`, which would decode a picture that nobody sees.
-    if (stamp.tint.a == 0 || !stamp.place.bounds(asked).intersects(area_)) return;
+    if (stamp.tint.a == 0 || place.determinant() == 0) return;
+    if (place.bounds(asked).overlap(window).isEmpty()) return;
+
     const Texture::Stored& stored = stamp.texture.stored();
     const Rect part = asked.overlap(stored.box);
-    if (part.isEmpty()) return;
+    const Rect reach = place.bounds(part).overlap(window);
+    if (reach.isEmpty()) return;
 
-    Mode mode = stored.isOpaque && stamp.tint.a == 255 ? Mode::replace : Mode::over;
-    if (stamp.blend == Blend::erase) mode = Mode::erase;
-    if (stored.object.name() != batchTexture_ || mode != batchMode_) flush();
-    batchTexture_ = stored.object.name();
-    batchMode_ = mode;
-    if (target_ && mode != Mode::erase) {
-        target_->painted_ = target_->painted_.joined(stamp.place.bounds(part).overlap(area_));
+    const bool isPlain = stamp.blend == Blend::over && !mask_ && place.isUpright();
+    if (isPlain && stored.isBlack && !target_ && reach.contains(area_)) {
+        return list_.dim(1 - share(stamp.tint.a));
     }
+    if (isPlain && stamp.tint.a == 255) {
+        list_.hide(place.bounds(stored.solid.overlap(part)).overlap(window));
+    }
+    if (target_ && stamp.blend == Blend::over) target_->painted_ = target_->painted_.joined(reach);
 
-    // Dimming every colour is the same as a black sheet over the scene, and costs nothing.
-    const float strength = brightness_ * static_cast<float>(stamp.tint.a) / 255;
-    const auto dimmed = [&](std::uint8_t value) {
-        return static_cast<std::uint8_t>(whole(static_cast<float>(value) * strength));
+    Quad quad{.brush = {stored.object.name(), stamp.blend, window},
+              .shape = part,
+              .place = place,
+              .toTexel = stored.toTexel * place.inverse(),
+              .toMaskTexel = {},
+              .tint = stamp.tint};
+    if (isPlain && stored.isOpaque && stamp.tint.a == 255) quad.brush.blend = Blend::replace;
+    if (mask_) {
+        quad.brush.mask = mask_->texture;
+        quad.brush.maskThreshold = mask_->threshold;
+        quad.toMaskTexel = mask_->toTexel;
+    }
+    list_.add(quad, isPlain ? place.bounds(stored.hollow) : Rect{});
+}
+
+void Renderer::submit() {
+    list_.dim(brightness_);
+    const auto quads = list_.quads();
+    for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
+        append(*quad);
+        if (quad + 1 == quads.end() || quad[1].brush != quad->brush) drawBatch(quad->brush);
+    }
+    list_.clear();
+}
+
+void Renderer::append(const Quad& quad) {
+    const auto lit = [&](std::uint8_t value) {
+        return static_cast<std::uint8_t>(whole(share(value) * quad.light * quad.tint.a));
     };
-    const Pixel colour{dimmed(stamp.tint.r), dimmed(stamp.tint.g), dimmed(stamp.tint.b),
-                       stamp.tint.a};
+    const Pixel colour{lit(quad.tint.r), lit(quad.tint.g), lit(quad.tint.b), quad.tint.a};
+
     constexpr std::array<Vec2, 6> kCorners = {{{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}};
     for (const Vec2 corner : kCorners) {
-        const Vec2 point = part.origin + corner * part.size;
-        batch_.push_back({stamp.place(point) / area_.size * 2.f - 1.f,
-                          (point - stored.box.origin) / stored.box.size, colour});
+        const Vec2 point = quad.place(quad.shape.origin + corner * quad.shape.size);
+        batch_.push_back(
+            {point / area_.size * 2.f - 1.f, quad.toTexel(point), quad.toMaskTexel(point), colour});
     }
 }
 
-void Renderer::flush() {
-    if (batch_.empty()) return;
-    if (batchMode_ == Mode::replace) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(batchMode_ == Mode::erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+void Renderer::drawBatch(const Brush& brush) {
+    glUseProgram((brush.mask != 0 ? maskedProgram_ : plainProgram_).name());
+    if (brush.mask != 0) {
+        glUniform1f(thresholdUniform_, brush.maskThreshold);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, brush.mask);
+        glActiveTexture(GL_TEXTURE0);
     }
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindTexture(GL_TEXTURE_2D, brush.texture);
+    brush.blend == Blend::replace ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glBlendFunc(brush.blend == Blend::erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Rect& box = brush.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(box.origin.x), whole(box.origin.y), whole(box.end().x) - whole(box.origin.x),
+              whole(box.end().y) - whole(box.origin.y));
+
     const Vertex& first = batch_.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+    glVertexAttribPointer(kMaskTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.maskTexel);
     glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.colour);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
     ++batchCount_;
 }
 
-void Renderer::setScissor(std::optional<Rect> box) {
-    flush();
-    if (!box) return glDisable(GL_SCISSOR_TEST);
-    const Rect inside = box->overlap(area_);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(inside.origin.x), whole(inside.origin.y), whole(inside.size.x),
-              whole(inside.size.y));
-}
-
-void Renderer::beginMask(const Stamp& shape, float alphaThreshold) {
-    flush();
-    if (target_ && target_->stencil_.name() == 0) {
-        target_->stencil_ = GlObject(GlObject::Kind::renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, target_->stencil_.name());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(area_.size.x),
-                              whole(area_.size.y));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  target_->stencil_.name());
-    }
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glUseProgram(maskProgram_.name());
-    glUniform1f(glGetUniformLocation(maskProgram_.name(), "threshold"), alphaThreshold);
-    draw(shape);
-    flush();
-
-    glUseProgram(paintProgram_.name());
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-}
-
-void Renderer::endMask() {
-    flush();
-    glDisable(GL_STENCIL_TEST);
-}
-
 Image Renderer::read() {
-    flush();
+    submit();
     Image image{whole(area_.size.x), whole(area_.size.y)};
     const std::ptrdiff_t stride = image.width;
     image.pixels.resize(static_cast<std::size_t>(stride * image.height));
@@ -232,6 +256,31 @@ Image Renderer::read() {
     }
     std::ranges::transform(image.pixels, image.pixels.begin(), unpremultiplied);
     return image;
+}
+
+bool Renderer::rehearse() {
+    struct Way {
+        bool isOnScreen;
+        bool isMasked;
+        Blend blend;
+    };
+    static constexpr std::array kWays = {
+        Way{true, false, Blend::replace}, Way{true, false, Blend::over},
+        Way{true, true, Blend::over},     Way{false, false, Blend::replace},
+        Way{false, false, Blend::over},   Way{false, true, Blend::over},
+        Way{false, false, Blend::erase},
+    };
+    if (rehearsed_ == kWays.size()) return false;
+    const Way& way = kWays[rehearsed_++];
+
+    const Texture speck(Image{1, 1, {Pixel{0, 0, 0, 1}}});
+    Target scrap({1, 1});
+    way.isOnScreen ? beginScreen(1) : begin(scrap);
+    if (way.isMasked) beginMask({speck, {}}, 0);
+    draw({.texture = speck, .place = {}, .blend = way.blend});
+    endMask();
+    end();
+    return true;
 }
 
 }  // namespace engine

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
-enum class Blend {
-    over,   ///< Paints over what is there.
-    erase,  ///< Clears what is there, as far as the picture is opaque.
-};
-
-/// One picture to draw.
+/// One picture to draw. The texture must last until the pass ends.
 struct Stamp {
     const Texture& texture;
     Transform place;  ///< From the texture's pixels to the target's.
@@ -36,7 +31,6 @@ private:
 
     Texture texture_;
     GlObject framebuffer_;
-    GlObject stencil_;  ///< Made when something is first clipped here.
     Rect painted_;
 };
 
@@ -46,7 +40,7 @@ public:
     /// Throws StartError if the shaders do not build.
     explicit Renderer(Vec2 screenSize);
 
-    /// A pass draws to the screen, with the colours dimmed for a fade, or into a target.
+    /// A pass draws to the screen, darkened for a fade, or into a target.
     void beginScreen(float brightness);
     void begin(Target& target);
     void end();
@@ -57,37 +51,53 @@ public:
     void setScissor(std::optional<Rect> box);
     /// Draws only where the stamp's alpha is above the threshold, until endMask.
     void beginMask(const Stamp& shape, float alphaThreshold);
-    void endMask();
+    void endMask() { mask_.reset(); }
     /// What the pass has drawn so far.
     Image read();
+
+    /// A driver builds its code for each way of drawing when it is first used, which can take two
+    /// frames. Called between the first frames, this tries one way each time, unseen, and
+    /// returns whether there was one left.
+    bool rehearse();
 
     /// How many batches have gone to the driver, ever.
     long batchCount() const { return batchCount_; }
 
 private:
-    enum class Mode { replace, over, erase };
-
     struct Vertex {
         Vec2 position;
         Vec2 texel;
+        Vec2 maskTexel;
         Pixel colour;
     };
 
+    struct Mask {
+        unsigned texture;
+        float threshold;
+        Transform toTexel;
+        Rect bounds;
+    };
+
     void beginPass(Target* target, Vec2 size, float brightness);
-    void flush();
+    void submit();
+    void append(const Quad& quad);
+    void drawBatch(const Brush& brush);
 
     Vec2 screenSize_;
-    GlObject paintProgram_;
-    GlObject maskProgram_;
+    GlObject plainProgram_;
+    GlObject maskedProgram_;
+    int thresholdUniform_;
 
     Target* target_ = nullptr;
     Rect area_;
     float brightness_ = 1;
+    Rect scissor_;
+    std::optional<Mask> mask_;
 
+    DrawList list_;
     std::vector<Vertex> batch_;
-    unsigned batchTexture_ = 0;
-    Mode batchMode_ = Mode::over;
     long batchCount_ = 0;
+    std::size_t rehearsed_ = 0;
 };
 
 Renderer& renderer();

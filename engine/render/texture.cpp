@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -13,7 +15,15 @@ namespace {
 
 std::atomic<int> liveTextures = 0;
 
-GlObject upload(int width, int height, const Pixel* pixels) {
+/// A software driver compiles its shaders anew, for two frames' time, when it first meets a side
+/// that is a power of two. One more pixel spares it that.
+int paddedSide(int side) {
+    while (std::has_single_bit(static_cast<unsigned>(side))) ++side;
+    return side;
+}
+
+/// `pixels` has padded sides, and holds `box` of the picture.
+Texture::Stored upload(const Rect& box, int width, int height, const Pixel* pixels) {
     GlObject texture(GlObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, texture.name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -21,12 +31,23 @@ GlObject upload(int width, int height, const Pixel* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return texture;
+    return {std::move(texture), Transform{{width, 0}, {0, height}, box.origin}.inverse(), box};
 }
 
-/// Columns and rows, both ends included.
+/// Columns and rows of an image, both ends included.
 struct Span {
     int left, right, top, bottom;
+
+    int width() const { return std::max(right - left + 1, 0); }
+    int height() const { return std::max(bottom - top + 1, 0); }
+    int area() const { return width() * height(); }
+    Span joined(const Span& rows) const {
+        return {std::max(left, rows.left), std::min(right, rows.right), std::min(top, rows.top),
+                std::max(bottom, rows.bottom)};
+    }
+    Rect in(const Image& image) const {
+        return {{left, image.height - 1 - bottom}, {width(), height()}};
+    }
 };
 
 /// All that is not transparent, and one pixel more for the filter to blend the edge with.
@@ -45,6 +66,32 @@ Span visibleSpan(const Image& image) {
     return span;
 }
 
+/// A large box of one alpha around the middle of `within`. It grows a row at a time, up or down,
+/// whichever leaves it wider.
+Rect evenCore(const Image& image, const Span& within, int alpha) {
+    const int middle = (within.left + within.right) / 2;
+    const auto runIn = [&](int row) {
+        Span run{middle + 1, middle, row, row};
+        if (row < within.top || row > within.bottom || image.at(middle, row).a != alpha) return run;
+        while (run.left > within.left && image.at(run.left - 1, row).a == alpha) --run.left;
+        while (run.right < within.right && image.at(run.right + 1, row).a == alpha) ++run.right;
+        return run;
+    };
+
+    Span grown = runIn((within.top + within.bottom) / 2);
+    Span best = grown;
+    for (Span above = runIn(grown.top - 1), below = runIn(grown.bottom + 1); grown.area() > 0;) {
+        if (grown.area() > best.area()) best = grown;
+        if (grown.joined(above).width() >= grown.joined(below).width()) {
+            grown = grown.joined(std::exchange(above, runIn(above.top - 1)));
+        } else {
+            grown = grown.joined(std::exchange(below, runIn(below.top + 1)));
+        }
+    }
+    // The filter mixes the outermost pixels with their neighbours.
+    return Span{best.left + 1, best.right - 1, best.top + 1, best.bottom - 1}.in(image);
+}
+
 Pixel premultiplied(Pixel pixel) {
     const auto scaled = [&](int value) {
         return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
@@ -54,25 +101,33 @@ Pixel premultiplied(Pixel pixel) {
 
 Texture::Stored store(const Image& image) {
     const Span span = visibleSpan(image);
-    const int width = span.right - span.left + 1;
-    const int height = span.bottom - span.top + 1;
-    if (width <= 0) return {};
+    if (span.area() == 0) return {};
+    const bool isBlack = std::ranges::all_of(image.pixels, [](Pixel pixel) {
+        return pixel == Pixel{0, 0, 0, 255};
+    });
 
+    // Any pixel of a black sheet stands for all of them.
+    const int width = paddedSide(isBlack ? 1 : span.width());
+    const int height = paddedSide(isBlack ? 1 : span.height());
+    const int columns = std::min(width, span.width());
     std::vector<Pixel> pixels;
     pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = span.bottom; row >= span.top; --row) {
-        const Pixel* first = &image.at(span.left, row);
-        pixels.insert(pixels.end(), first, first + width);
+    for (int row = 0; row < height; ++row) {
+        const Pixel* first = &image.at(span.left, std::max(span.bottom - row, span.top));
+        pixels.insert(pixels.end(), first, first + columns);
+        pixels.insert(pixels.end(), static_cast<std::size_t>(width - columns), first[columns - 1]);
     }
-    bool isOpaque = true;
+    const auto isSheer = [](Pixel pixel) { return pixel.a != 255; };
     for (Pixel& pixel : pixels) {
-        if (pixel.a == 255) continue;
-        pixel = premultiplied(pixel);
-        isOpaque = false;
+        if (isSheer(pixel)) pixel = premultiplied(pixel);
     }
-    return {upload(width, height, pixels.data()),
-            {{span.left, image.height - 1 - span.bottom}, {width, height}},
-            isOpaque};
+
+    Texture::Stored stored = upload(span.in(image), width, height, pixels.data());
+    stored.solid = evenCore(image, span, 255);
+    stored.hollow = evenCore(image, span, 0);
+    stored.isOpaque = std::ranges::none_of(pixels, isSheer);
+    stored.isBlack = isBlack;
+    return stored;
 }
 
 }  // namespace
@@ -93,7 +148,8 @@ Texture::Texture(const Image& image) : size_(image.width, image.height), stored_
 }
 
 Texture::Texture(int width, int height)
-    : size_(width, height), stored_(Stored{upload(width, height, nullptr), {{}, size_}}) {
+    : size_(width, height),
+      stored_(upload({{}, size_}, paddedSide(width), paddedSide(height), nullptr)) {
     ++liveTextures;
 }
 
@@ -125,6 +181,16 @@ TextureRef TextureCache::get(std::string_view name) {
         found = textures_.emplace(name, std::make_shared<Texture>(name)).first;
     }
     return found->second;
+}
+
+void TextureCache::prepareOne() {
+    const auto work = [](const auto& entry) {
+        const TextureRef& texture = entry.second;
+        const bool isWanted = texture.use_count() > 1 && !texture->isStored();
+        return isWanted ? texture->size().x * texture->size().y : 0;
+    };
+    const auto largest = std::ranges::max_element(textures_, {}, work);
+    if (largest != textures_.end() && work(*largest) > 0) largest->second->stored();
 }
 
 void TextureCache::dropUnused() {

@@ -18,11 +18,15 @@ namespace engine {
 class Texture : Pinned {
 public:
     /// What the graphics driver holds: the picture without its transparent margins, bottom row
-    /// first, its colours multiplied by alpha.
+    /// first, its colours multiplied by alpha. All boxes are in pixels of the whole picture.
     struct Stored {
         GlObject object{};
-        Rect box{};  ///< Where it lies in the whole picture; empty if there is nothing to see.
+        Transform toTexel{};
+        Rect box{};     ///< All that there is to see.
+        Rect solid{};   ///< A large part that hides what lies behind it.
+        Rect hollow{};  ///< A large part with nothing in it, as in a picture frame.
         bool isOpaque = false;
+        bool isBlack = false;  ///< Opaque black all over.
     };
 
     explicit Texture(std::string_view assetName);
@@ -35,6 +39,7 @@ public:
     const std::string& name() const { return name_; }
     Vec2 size() const { return size_; }
     const Stored& stored() const;
+    bool isStored() const { return stored_.has_value(); }
 
     /// How many exist, to tell a leak by.
     static int count();
@@ -54,6 +59,8 @@ TextureRef decodeTexture(std::string_view bytes);
 class TextureCache {
 public:
     TextureRef get(std::string_view name);
+    /// Decodes the largest picture that is in use and has not been seen yet, if there is one.
+    void prepareOne();
     void dropUnused();
     void dropAll() { textures_.clear(); }
 

@@ -1,13 +1,10 @@
 #include "engine/scene/clip.h"
 
-#include <algorithm>
-
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 void Clip::paint(Painter& painter, const Transform& world) const {
-    if (std::ranges::none_of(children(), &Node::visible)) return;
     const Transform centred{.origin = -stencil_->size() / 2.f};
     renderer().beginMask({*stencil_, world * centred}, alphaThreshold_);
     Node::paint(painter, world);
