@@ -50,11 +50,10 @@ EatingScreen::EatingScreen() : PhotoScene(Ads::none, 1s) {
 void EatingScreen::addSprites() {
     const auto* serving = std::ranges::find(kServings, state.LevelNumber, &Serving::dish);
     if (serving != kServings.end()) {
-        served.push_back(&addProp(serving->plate, frame.tableTop(kPlatePlace)));
+        plateSprite = &addProp(serving->plate, frame.tableTop(kPlatePlace));
         dishSprite = &addProp(serving->food, frame.tableTop(serving->foodAt));
-        served.push_back(dishSprite);
         if (!serving->rim.empty()) {
-            served.push_back(&addProp(serving->rim, frame.tableTop(kPlatePlace)));
+            bowlFrontSprite = &addProp(serving->rim, frame.tableTop(kPlatePlace));
         }
     }
     addTapBanner(frame.scaleMin);
@@ -66,7 +65,9 @@ void EatingScreen::addSprites() {
 /// From here on the food is only a picture on the canvas, and the plate shows through the bites.
 void EatingScreen::serve() {
     playVocla("tap to eat.mp3");
-    for (const Sprite* sprite : served) biteTexture->capture(*sprite);
+    for (const Sprite* sprite : {plateSprite, dishSprite, bowlFrontSprite}) {
+        if (sprite) biteTexture->capture(*sprite);
+    }
     if (dishSprite) dishSprite->opacity = 0;
     CrateFrema();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/canvas.h"
 #include "screens/photo_scene.h"
 
@@ -22,8 +20,9 @@ private:
     void onTouchesBegan() override;
     void touchEnded(const Touch& touch) override;
 
+    Sprite* plateSprite = nullptr;
     Sprite* dishSprite = nullptr;
-    std::vector<Sprite*> served;  ///< The plate, the food and any rim, back to front.
+    Sprite* bowlFrontSprite = nullptr;  ///< Only the ice cream has one.
     Canvas* biteTexture = nullptr;
     int biteCount = 0;
 };

@@ -69,10 +69,7 @@ void LevelSelect::addDishButtons() {
 
 void LevelSelect::addMenuItem() {
     menu = &add<Menu>({.z = 16});
-    addButton(*menu, "BT_Home.png", {68, 960}, [this] {
-        TapSound();
-        leave();
-    });
+    addButton(*menu, "BT_Home.png", {68, 960}, [this] { onHome(); });
     moreButton =
         &addButton(*menu, "MS_BT_More_Game.png", {710, 960}, [this] { onMoreGame(*moreButton); });
     moreButton->run(rocking());
@@ -115,6 +112,11 @@ void LevelSelect::touchbtn1(Node& dishButton) {
 void LevelSelect::Next_Wait() {
     state.ChoiseLevel = state.LevelNumber;
     cardOf(state.LevelNumber).start();
+}
+
+void LevelSelect::onHome() {
+    TapSound();
+    leave();
 }
 
 void LevelSelect::leave() {

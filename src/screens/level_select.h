@@ -22,6 +22,7 @@ private:
 
     void touchbtn1(Node& dishButton);
     static void Next_Wait();
+    void onHome();
     void leave();
     void onKeyReleased() override;
     void onTouchesBegan() override;
