@@ -87,7 +87,8 @@ void BruSchettaPart2::touchMoved(const Touch& touch) {
 
     if (isBrushing()) {
         heldBrush->position = touchPoint;
-        if (brushing.stroke(*heldBrush, touch)) finishBrushing();
+        brushing.stroke(*heldBrush, touch);
+        if (brushing.isDone()) finishBrushing();
     } else if (step == Step::addBread) {
         if (carry(*plateBread, frame.stretched(kPanRectangle))) dropBread();
     } else if (step == Step::lift) {
@@ -117,8 +118,10 @@ void BruSchettaPart2::bringOil(Step job, Sprite& oil, std::span<const Vec2> chec
     step = job;
     brushing.begin(oil, checkpoints);
     ComeBowlEffect(*oilBowl, frame.tableTop(599, 487));
-    after(1.3s, [this, &oil] {
-        if (!oil.visible) pointAbove(oilBowl->position);
+    after(1.3s, [this] {
+        // A quick child has finished already, and nothing would rub the snapshot out again.
+        if (brushing.isDone()) return;
+        pointAbove(oilBowl->position);
         brushing.snapshot(stove.pan);
     });
 }

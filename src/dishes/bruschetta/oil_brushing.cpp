@@ -14,33 +14,33 @@ constexpr Seconds kRubSoundLength = 0.68s;
 OilBrushing::OilBrushing(TableScene& scene)
     : scene(scene), oilCanvas(scene.add<Canvas>({.at = scene.centre(), .z = 3}, scene.size)) {}
 
-void OilBrushing::begin(Sprite& layer, std::span<const Vec2> checkpoints) {
+void OilBrushing::begin(Sprite& layer, std::span<const Vec2> places) {
     oil = &layer;
+    checkpoints = places;
+    checkpointVisited.assign(checkpoints.size(), false);
     brushCount = 0;
-    unvisited.clear();
-    for (const Vec2 point : checkpoints) unvisited.push_back(scene.frame.stretched(point));
+}
+
+bool OilBrushing::isDone() const {
+    return brushCount + kSpared >= checkpoints.size();
 }
 
 void OilBrushing::snapshot(const Node& pan) {
-    if (oil->visible) return;  // A quick child was done first; nothing would rub it out again.
     oilCanvas.capture(pan);
     oil->visible = true;
 }
 
-bool OilBrushing::stroke(const Node& brush, const Touch& touch) {
+void OilBrushing::stroke(const Node& brush, const Touch& touch) {
     rubOut(touch);
 
-    const Rect bristles{brush.boundingBox().origin + scene.frame.stretched(25, 30),
-                        scene.frame.stretched(50, 60)};
-    const auto covered =
-        std::erase_if(unvisited, [&](Vec2 point) { return bristles.contains(point); });
-    for (std::size_t i = 0; i < covered; ++i) tick();
-    if (unvisited.size() > kSpared) return false;
-
-    logLine("ToolDone");
-    oilCanvas.clear();
-    oil->visible = true;
-    return true;
+    const Rect tip{brush.boundingBox().origin + scene.frame.stretched(25, 30),
+                   scene.frame.stretched(50, 60)};
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        if (checkpointVisited[i] || !tip.contains(scene.frame.stretched(checkpoints[i]))) continue;
+        checkpointVisited[i] = true;
+        tick();
+        if (brushCount + kSpared == checkpoints.size()) complete();
+    }
 }
 
 /// One stamp for each unit that the finger has travelled, under the bristles.
@@ -60,7 +60,14 @@ void OilBrushing::tick() {
         oilCanvas.run(wait(kRubSoundLength));
         playVocla("towel.mp3");
     }
-    logLine("Counter===%d", ++brushCount);
+    logLine("Counter===%zu", ++brushCount);
+}
+
+/// All of the oil shows, brushed or not.
+void OilBrushing::complete() {
+    logLine("ToolDone");
+    oilCanvas.clear();
+    oil->visible = true;
 }
 
 }  // namespace game

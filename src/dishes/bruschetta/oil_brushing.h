@@ -16,22 +16,25 @@ class OilBrushing {
 public:
     explicit OilBrushing(TableScene& scene);
 
-    /// A new job: `oil` is the layer to uncover, `checkpoints` are design places, stretched.
-    void begin(Sprite& oil, std::span<const Vec2> checkpoints);
-    /// Puts the snapshot over the pan and the oil under it, unless the job is already done.
+    /// A new job: `layer` is the oil to uncover, `places` are its checkpoints, to be stretched.
+    void begin(Sprite& layer, std::span<const Vec2> places);
+    /// Puts the snapshot over the pan and the oil under it.
     void snapshot(const Node& pan);
-    /// One move of the brush. Returns true if it finishes the job.
-    bool stroke(const Node& brush, const Touch& touch);
+    /// One move of the brush.
+    void stroke(const Node& brush, const Touch& touch);
+    bool isDone() const;
 
 private:
     void rubOut(const Touch& touch);
     void tick();
+    void complete();
 
     TableScene& scene;
     Canvas& oilCanvas;
     Sprite* oil = nullptr;
-    std::vector<Vec2> unvisited;
-    int brushCount = 0;
+    std::span<const Vec2> checkpoints;
+    std::vector<bool> checkpointVisited;
+    std::size_t brushCount = 0;
 };
 
 }  // namespace game
