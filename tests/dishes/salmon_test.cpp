@@ -51,7 +51,7 @@ protected:
         Seconds arrival = 0.5s;
         for (const Piece piece : {kRight, kBack, kLeft}) {
             EXPECT_EQ(nextToGet(layer, "salmon1_fish.png"), piece);
-            player.wait(0.85s);
+            player.wait(0.93s);
             player.screenshot("salmon1_" + name + std::to_string(piece));
             player.waitUntil([&] { return std::ranges::all_of(player.findAll(layer), isOpaque); },
                              "the whole layer");
@@ -135,6 +135,15 @@ protected:
         expectHeard(dropped, {{"particle.mp3", 2.1s}, {"praise", 2.1s}});
     }
 
+    void fry() {
+        lightTheStove();
+        meltButter();
+        missWith(kPlate);
+        addFish();
+        dripJuice();
+        addZest();
+    }
+
     /// Follows the hand to the pan until the picker closes. The finger stays down.
     void gripAPiece() {
         const Vec2 from = player.placeOf(kPicker);
@@ -191,12 +200,7 @@ TEST_P(Salmon, PlaysFromTheChooserToThePhoto) {
     player.screenshot("salmon1_seasoned");
     pressNext({"loadChartboost", "showAd"});
 
-    lightTheStove();
-    meltButter();
-    missWith(kPlate);
-    addFish();
-    dripJuice();
-    addZest();
+    fry();
     for (std::size_t count = 1; count <= 3; ++count) serve(count);
     player.screenshot("salmon2_served");
     player.press(player.placeOf(kPicker));
@@ -237,6 +241,18 @@ TEST_P(SalmonTool, TheFishPlateCannotBeDroppedTwice) {
 
     player.drag(player.placeOf(kPlate), panHint());
     expectFishInPan(dropped);
+}
+
+TEST_P(SalmonTool, ThePickerCannotReachFromThePanToThePlate) {
+    player.jumpTo(salmonPart2::createScene, kSalmon);
+    player.waitForScreen<salmonPart2>();
+    fry();
+
+    // Level with the plate, from the right: the first piece within reach is the nearest to it.
+    player.press(player.placeOf(kPicker));
+    for (Vec2 at{700, 620}; at.x > 0 && !player.sees(kClosedArm); --at.x) player.move(at);
+    EXPECT_TRUE(player.sees(kClosedArm));
+    EXPECT_TRUE(player.hasInput()) << "it was served without being carried";
 }
 
 }  // namespace

@@ -26,10 +26,14 @@ constexpr std::array kIngredients = {
 }  // namespace
 
 GazpachoPart2::GazpachoPart2() : GazpachoStep({.tableLine = 400}, GazpachoPart3::createScene) {
+    addSprites();
+    start();
+}
+
+void GazpachoPart2::addSprites() {
     Sprite& soupBowl = addProp("gaz2_bowl_back.png", frame.stretched(205, 435));
     addIngredients(soupBowl, kIngredients);
     addCentred(soupBowl, "gaz2_bowl_front.png");
-    start();
 }
 
 void GazpachoPart2::afterLastTool() {

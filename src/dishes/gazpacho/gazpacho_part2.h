@@ -12,6 +12,7 @@ public:
     GazpachoPart2();
 
 private:
+    void addSprites();
     void afterLastTool() override;
 };
 

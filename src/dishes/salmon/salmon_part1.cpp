@@ -67,12 +67,15 @@ void salmonPart1::addSprites() {
     saltShaker.row = &kSalt;
     pepperGrinder.row = &kPepper;
     plate = &addProp("salmon1_plate.png", frame.tableTop(364, 408));
-    for (const Vec2 place : kPiecesOnPlate) addSprite(*plate, "salmon1_fish.png", {.at = place});
+    std::vector<Sprite*> fishPieces;
+    for (const Vec2 place : kPiecesOnPlate) {
+        fishPieces.push_back(&addSprite(*plate, "salmon1_fish.png", {.at = place}));
+    }
 
     for (Tool* each : {&saltShaker, &pepperGrinder}) {
         const Seasoning& row = *each->row;
         for (std::size_t i = 0; i < each->layers.size(); ++i) {
-            each->layers[i] = &addCentred(*plate->children()[i], row.layer, {.opacity = 0});
+            each->layers[i] = &addCentred(*fishPieces[i], row.layer, {.opacity = 0});
         }
         each->sprite = &addProp(row.picture, frame.stretched(kWaitingX, 600), {.z = 1});
         each->spray = &addSpray(*each->sprite, row.spray, row.grain);

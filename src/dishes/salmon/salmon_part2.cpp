@@ -75,16 +75,16 @@ void salmonPart2::addSprites() {
 
 void salmonPart2::addPieces() {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        Sprite& inPan = addSprite(stove.pan, "salmon1_fish1.png",
-                                  {.at = kPieces[i].inPan, .scale = 0.6f, .visible = false});
-        inPan.run(sizzling());
+        Sprite& panFish = addSprite(stove.pan, "salmon1_fish1.png",
+                                    {.at = kPieces[i].inPan, .scale = 0.6f, .visible = false});
+        panFish.run(sizzling());
         pieces[i] = {
-            .inPan = &inPan,
-            .juice = &addCentred(inPan, "salmon2_lemon_juice.png", {.visible = false}),
-            .zest = &addCentred(inPan, "salmon2_fish_zest.png", {.opacity = 0}),
-            .raw = &addSprite(*fishPlate, "salmon1_fish1.png", {.at = kPiecesOnPlate[i]}),
-            .served = &addSprite(*servingPlate, "salmon2_plate_fish.png",
-                                 {.at = kPieces[i].onServingPlate, .visible = false}),
+            .panFish = &panFish,
+            .juiceLayer = &addCentred(panFish, "salmon2_lemon_juice.png", {.visible = false}),
+            .zestLayer = &addCentred(panFish, "salmon2_fish_zest.png", {.opacity = 0}),
+            .plateFish = &addSprite(*fishPlate, "salmon1_fish1.png", {.at = kPiecesOnPlate[i]}),
+            .servedFish = &addSprite(*servingPlate, "salmon2_plate_fish.png",
+                                     {.at = kPieces[i].onServingPlate, .visible = false}),
         };
     }
 }
@@ -94,7 +94,7 @@ void salmonPart2::begin(Step newStep, Sprite* next) {
     tool = next;
 }
 
-void salmonPart2::ask(std::string_view voice, const Node& pointedAt) {
+void salmonPart2::DelayVocal(std::string_view voice, const Node& pointedAt) {
     playVocla(voice);
     pointAbove(pointedAt.position);
 }
@@ -104,7 +104,7 @@ void salmonPart2::onTouchesBegan() {
         begin(Step::butter, butterPiece);
         for (Sprite* each : {butterPiece, butterPlate})
             ComeBowlEffect(*each, frame.tableTop(620, 489));
-        after(1.2s, [this] { ask("add butter in pan.mp3", *butterPlate); });
+        after(1.2s, [this] { DelayVocal("add butter in pan.mp3", *butterPlate); });
     } else if (tool && tool->holds(touchPoint)) {
         pickUp(*tool);
         TapSound();
@@ -147,7 +147,7 @@ void salmonPart2::meltButter() {
                                0.2s));
         praise(frame.stretched(kStarsPlace));
         ComeBowlEffect(*fishPlate, frame.tableTop(599, 487));
-        after(1.3s, [this] { ask("add salmon in pan and fry it.mp3", *fishPlate); });
+        after(1.3s, [this] { DelayVocal("add salmon in pan and fry it.mp3", *fishPlate); });
     };
     butterPiece->run(sequence(tossOnto(*panButter), hide(), call(land), wait(0.5s), call(melt)));
 }
@@ -157,9 +157,9 @@ void salmonPart2::addFish() {
     const auto slideOff = [this] {
         playVocla("whoo_came.mp3");
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            pieces[i].raw->run(sequence(wait(kPieces[i].slidesAfter),
-                                        together(moveTo(1s, {-84, 180}), turnBy(1s, -360)), hide(),
-                                        call([this, i] { pieces[i].inPan->visible = true; })));
+            pieces[i].plateFish->run(sequence(
+                wait(kPieces[i].slidesAfter), together(moveTo(1s, {-84, 180}), turnBy(1s, -360)),
+                hide(), call([this, i] { pieces[i].panFish->visible = true; })));
         }
     };
     const auto bringLemon = [this] {
@@ -167,7 +167,7 @@ void salmonPart2::addFish() {
         praise(frame.stretched(kStarsPlace));
         ComeBowlEffect(*lemonBowl, frame.tableTop(617, 517));
         ComeBowlEffect(*spoon, frame.tableTop(667, 609));
-        after(1.3s, [this] { ask("add lemon juice.mp3", *lemonBowl); });
+        after(1.3s, [this] { DelayVocal("add lemon juice.mp3", *lemonBowl); });
     };
     fishPlate->run(
         sequence(together(moveTo(1s, frame.tableTop(423, 728)), turnTo(1s, -50)), call(slideOff)));
@@ -180,7 +180,7 @@ void salmonPart2::dripJuice() {
     TouchStatus(false);
     std::vector<Action> round;
     for (const Visit& visit : kJuiceVisits) {
-        const auto drip = [this, juice = pieces[visit.piece].juice] {
+        const auto drip = [this, juice = pieces[visit.piece].juiceLayer] {
             lemonDrop->position = kDropOnSpoon;
             lemonDrop->run(sequence(show(), moveBy(0.5s, frame.stretched(0, -10)), hide(),
                                     call([juice] { juice->visible = true; })));
@@ -198,15 +198,15 @@ void salmonPart2::flipFish() {
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        piece.juice->run(sequence(wait(kPieces[i].flipsAfter), hide()));
-        piece.inPan->run(sequence(wait(kPieces[i].flipsAfter), flipOver()));
+        piece.juiceLayer->run(sequence(wait(kPieces[i].flipsAfter), hide()));
+        piece.panFish->run(sequence(wait(kPieces[i].flipsAfter), flipOver()));
         after(kPieces[i].brownsAfter,
-              [&piece] { piece.inPan->setPicture("salmon1_fish_baked.png"); });
+              [&piece] { piece.panFish->setPicture("salmon1_fish_baked.png"); });
     }
     after(0.75s, [this] { ComeBowlEffect(*zestPlate, frame.tableTop(606, 520)); });
     after(1.95s, [this] {
         TouchStatus(true);
-        ask("add lemon zest.mp3", *zestPlate);
+        DelayVocal("add lemon zest.mp3", *zestPlate);
     });
 }
 
@@ -218,7 +218,7 @@ void salmonPart2::addZest() {
     std::vector<Action> round;
     for (const Visit& visit : kZestVisits) {
         round.push_back(sequence(
-            call([zest = pieces[visit.piece].zest] { zest->run(fadeIn(0.2s)); }),
+            call([zest = pieces[visit.piece].zestLayer] { zest->run(fadeIn(0.2s)); }),
             together(turnTo(0.5s, -60), moveTo(0.5s, frame.tableTop(visit.spot))), wait(0.2s)));
     }
     const auto end = [this] {
@@ -242,12 +242,12 @@ void salmonPart2::addZest() {
 void salmonPart2::movePicker() {
     picker->position = touchPoint;
     for (const Piece& piece : pieces) {
-        const Rect grip{piece.inPan->worldPosition(), frame.stretched(15, 15)};
-        if (picker->isLoaded() || !piece.inPan->visible ||
+        const Rect grip{piece.panFish->worldPosition(), frame.stretched(15, 15)};
+        if (picker->isLoaded() || !piece.panFish->visible ||
             !picker->boundingBox().intersects(grip)) {
             continue;
         }
-        picker->grip(*piece.inPan);
+        picker->grip(*piece.panFish);
         pointAbove(servingPlate->position);
     }
     if (picker->isLoaded() && carry(*picker, frame.stretched(kServingSquare))) servePiece();
@@ -258,7 +258,7 @@ void salmonPart2::servePiece() {
     TouchOff(3.5s);
     const auto putDown = [this] {
         picker->open();
-        Sprite& served = *pieces[servedCount++].served;
+        Sprite& served = *pieces[servedCount++].servedFish;
         served.visible = true;
         served.run(jumpInPlace(0.5s, 70));
         praise(servingPlate->position);

@@ -20,11 +20,11 @@ private:
     enum class Step { unlit = 0, butter = 1, fish = 2, juice = 3, zest = 4, serve = 5, done = 10 };
 
     struct Piece {
-        Sprite* inPan = nullptr;
-        Sprite* juice = nullptr;
-        Sprite* zest = nullptr;
-        Sprite* raw = nullptr;
-        Sprite* served = nullptr;
+        Sprite* panFish = nullptr;
+        Sprite* juiceLayer = nullptr;
+        Sprite* zestLayer = nullptr;
+        Sprite* plateFish = nullptr;
+        Sprite* servedFish = nullptr;
     };
 
     void addSprites();
@@ -34,7 +34,8 @@ private:
     void onTouchesEnded() override;
     /// Makes `next` the tool that can be picked.
     void begin(Step newStep, Sprite* next);
-    void ask(std::string_view voice, const Node& pointedAt);
+    /// Asks for the step's ingredient, and points at where it stands.
+    void DelayVocal(std::string_view voice, const Node& pointedAt);
 
     void meltButter();
     void addFish();
