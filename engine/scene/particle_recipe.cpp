@@ -70,6 +70,7 @@ ParticleRecipe ParticleRecipe::load(std::string_view name) {
     read(root, "duration", recipe.duration);
     read(root, "fade", recipe.fade);
     read(root, "gravity", recipe.gravity);
+    read(root, "drag", recipe.drag);
     read(root, "growth", recipe.growth);
     read(root, "life", recipe.life);
     read(root, "x", recipe.x);

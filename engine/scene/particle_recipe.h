@@ -28,6 +28,7 @@ struct ParticleRecipe {
     float duration = std::numeric_limits<float>::infinity();
     float fade = 0;
     float gravity = 0;
+    float drag = 0;
     float growth = 1;
     Varied life, x, y, direction, speed, size, turn, spin;
     std::vector<Pixel> colours;

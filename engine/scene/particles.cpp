@@ -71,8 +71,10 @@ void Particles::draw(Painter&, const Transform& world) const {
         if (piece.age >= piece.life) continue;
         const float spent = piece.age / piece.life;
         const Vec2 fall{0, -recipe_.gravity * piece.age * piece.age / 2};
+        const float coasted =
+            recipe_.drag > 0 ? -std::expm1(-recipe_.drag * piece.age) / recipe_.drag : piece.age;
         const Transform flight = Transform::of(
-            piece.start + piece.velocity * piece.age + fall, piece.angle + piece.spin * piece.age,
+            piece.start + piece.velocity * coasted + fall, piece.angle + piece.spin * piece.age,
             piece.width * std::lerp(1.f, recipe_.growth, spent) / texture_->size().x);
 
         Pixel tint = piece.colour;
