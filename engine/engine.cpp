@@ -112,6 +112,8 @@ void Engine::shutDown() {
     renderer.reset();
     window.reset();
     store.save();
+    http.stop();
+    worker.reset();
 }
 
 Application::Application(std::string_view name) : engine_(std::make_unique<Engine>(*this, name)) {}
@@ -140,6 +142,13 @@ Store& store() {
 }
 Mailbox& mailbox() {
     return Engine::current().mailbox;
+}
+HttpClient& http() {
+    return Engine::current().http;
+}
+Worker& worker() {
+    auto& started = Engine::current().worker;
+    return started ? *started : started.emplace();
 }
 Input& input() {
     return Engine::current().input;

@@ -7,9 +7,11 @@
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/core/mailbox.h"
+#include "engine/core/worker.h"
 #include "engine/desktop/desktop.h"
 #include "engine/input/input.h"
 #include "engine/java/java.h"
+#include "engine/net/http.h"
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
@@ -48,6 +50,8 @@ public:
     Folders folders;
     Store store;
     Mailbox mailbox;
+    HttpClient http;
+    std::optional<Worker> worker;
     Input input;
     // The host gives `java`. It may give the other two as well, before the launch.
     std::unique_ptr<Java> java;

@@ -72,6 +72,11 @@ void EatingScreen::serve() {
     CrateFrema();
 }
 
+bool EatingScreen::prepareForPoster() {
+    TouchStatus(false);
+    return true;
+}
+
 void EatingScreen::onTouchesBegan() {
     if (!isLocked() && !touchPhoto()) bite();
 }

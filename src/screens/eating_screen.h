@@ -16,6 +16,7 @@ private:
     void addSprites();
     void serve();
     void bite();
+    bool prepareForPoster() override;
 
     void onTouchesBegan() override;
     void touchEnded(const Touch& touch) override;

@@ -5,7 +5,10 @@
 #include "app/screen_manager.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "engine/storage/files.h"
+#include "popups/ring_alert.h"
 #include "popups/ring_alert_extra.h"
+#include "popups/ring_alert_more_game.h"
 
 namespace game {
 namespace {
@@ -24,7 +27,30 @@ MainScreen::MainScreen() : Screen(795) {
     addBackground("MS_splash_bg.png");
     addSprites();
     TouchOff(2s);
+    ForMoreAlert();
     state.isLoadChartBoost = true;
+    openPoster();
+    webFrame = &add<NewGameIcon>(
+        {.at = frame.stretched(680, 310), .scale = frame.scaleMin, .z = 14}, frame.scaleMin);
+    webFrame->requestNewGameIconWeb();
+}
+
+/// The lock of the More button runs out while its grid is up.
+void MainScreen::TouchStatus(bool on) {
+    Screen::TouchStatus(on && !isGridUp());
+}
+
+/// A grid out of sight fetches the games, so that the one that More opens has them at once.
+void MainScreen::ForMoreAlert() {
+    if (state.isPlayGoogleAccountIndex != 1 || !AdmobHelper::isInternetConnected()) return;
+    add<RingAlert_MoreGame>(
+        {.at = {50000, 6000}, .scale = 0, .z = kDialogZ, .tag = kOverlayPopupTag});
+}
+
+void MainScreen::openPoster() {
+    if (!AdmobHelper::isInternetConnected()) return;
+    state.isSplash = true;
+    add<RingAlert>({.z = kPosterZ, .tag = kCoverTag}, FreshPosterMode);
 }
 
 void MainScreen::addSprites() {
@@ -91,6 +117,7 @@ void MainScreen::onTouchesBegan() {
     }
     // Where the title would be if it did not rock.
     if (titleSprite->boundingBox().contains(touchPoint)) onTitle();
+    if (webFrame->visible && webFrame->holds(touchPoint)) onNewGame();
 }
 
 void MainScreen::onTouchesEnded() {
@@ -127,9 +154,16 @@ void MainScreen::onMore() {
     after(1s, [this] { offerMoreGames(); });
 }
 
-void MainScreen::offerMoreGames() {
-    if (state.isPlayGoogleAccountIndex == 1 && !AdmobHelper::isInternetConnected()) return;
-    AdmobHelper::showMoreApps(settings::kStoreSearchPage);
+bool MainScreen::hasGamesToShow() const {
+    constexpr std::size_t kShortestList = 16;
+    const std::string list = readFile(writablePath(RingAlert_MoreGame::kListFile), kShortestList);
+    return list.size() == kShortestList && state.isLoadedAllImageFromServer == 1;
+}
+
+void MainScreen::onNewGame() {
+    if (!isWelcomePlayed || isLocked()) return;
+    backgroundSprite->run(wait(0.3s));  // Locks the touches, but not the info button or the keys.
+    webFrame->press();
 }
 
 void MainScreen::onSound() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/new_game_icon.h"
 #include "screens/screen.h"
 
 namespace game {
@@ -11,11 +12,15 @@ public:
 
     MainScreen();
 
+    void TouchStatus(bool on) override;
+
 private:
     void addSprites();
     void addTitle();
     Sprite& slideIn(std::string_view picture, Vec2 at, Side from);
     void addMenuItem();
+    void ForMoreAlert();
+    void openPoster();
 
     void onTouchesBegan() override;
     void onTouchesEnded() override;
@@ -26,7 +31,8 @@ private:
     void onSound();
     void onTitle();
     void onSocial();
-    void offerMoreGames();
+    void onNewGame();
+    bool hasGamesToShow() const override;
 
     Sprite* titleSprite = nullptr;
     Sprite* playSprite = nullptr;
@@ -34,6 +40,7 @@ private:
     Sprite* moreSprite = nullptr;
     Sprite* soundSprite = nullptr;
     Button* infoButton = nullptr;
+    NewGameIcon* webFrame = nullptr;
     bool isWelcomePlayed = false;
 };
 

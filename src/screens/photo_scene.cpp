@@ -7,6 +7,7 @@
 #include "engine/desktop/desktop.h"
 #include "engine/scene/canvas.h"
 #include "engine/storage/files.h"
+#include "popups/ring_alert.h"
 
 namespace game {
 namespace {
@@ -114,7 +115,8 @@ void PhotoScene::onCamera() {
 }
 
 void PhotoScene::showInterstitial() {
-    AdmobHelper::loadChartBoost();
+    if (!RingAlert::hasStoredPoster() || !prepareForPoster()) return AdmobHelper::loadChartBoost();
+    add<RingAlert>({.z = kPosterZ, .tag = kCoverTag}, CachedPosterMode);
 }
 
 void PhotoScene::touchFrameButtons() {

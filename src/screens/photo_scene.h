@@ -23,12 +23,13 @@ protected:
     /// Handles a touch that has begun. Returns false if it is left for the dish.
     bool touchPhoto();
 
-    /// What follows the camera's click.
-    virtual void showInterstitial();
+    /// Called when the stored poster is about to open. Returns false to have an ad in its place.
+    virtual bool prepareForPoster() = 0;
 
 private:
     void addFrame(TextureRef photo);
     void onCamera();
+    void showInterstitial();
     void touchFrameButtons();
     void pressFrameButton(Sprite& button, Seconds lock, std::function<void()> action);
     void share();

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "popups/ring_alert_extra.h"
+#include "popups/ring_alert_more_game.h"
 
 namespace game {
 
@@ -59,8 +60,32 @@ Button& Screen::addButton(Menu& owner, std::string_view picture, Vec2 at,
 void Screen::onMoreGame(Node& moreButton) {
     TapSound();
     moreButton.run(pulse(frame.scaleMin, 0.9f, 0.2s));
-    if (state.isPlayGoogleAccountIndex == 1 && !AdmobHelper::isInternetConnected()) return;
+    offerMoreGames();
+}
+
+void Screen::offerMoreGames() {
+    if (state.isPlayGoogleAccountIndex == 1) {
+        if (!AdmobHelper::isInternetConnected()) return;
+        if (hasGamesToShow()) return openGrid();
+    }
     AdmobHelper::showMoreApps(settings::kStoreSearchPage);
+}
+
+bool Screen::hasGamesToShow() const {
+    return state.isLoadMoreGames;
+}
+
+void Screen::openGrid() {
+    if (isGridUp()) return;  // A lock that runs out switches More on even under the grid.
+    state.isLoadMoreGames = true;
+    TouchStatus(false);
+    add<RingAlert_MoreGame>({.z = kDialogZ, .tag = kOverlayPopupTag});
+}
+
+bool Screen::isGridUp() const {
+    return std::ranges::any_of(children(), [](const auto& child) {
+        return dynamic_cast<const RingAlert_MoreGame*>(child.get()) && child->scale.x > 0;
+    });
 }
 
 bool Screen::isCovered() const {
@@ -69,7 +94,7 @@ bool Screen::isCovered() const {
 
 bool Screen::canOpenKeyDialog() const {
     // A lock that runs out switches the menu on even under a dialog.
-    return menu->enabled && !RingAlertExtra::isUp();
+    return menu->enabled && !RingAlertExtra::isUp() && !isGridUp();
 }
 
 void Screen::openKeyDialog(int dialogTag) {

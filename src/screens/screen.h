@@ -52,6 +52,12 @@ protected:
     bool isLocked() const { return backgroundSprite->isBusy(); }
     /// Whether the poster or the social board is up.
     bool isCovered() const;
+    /// Opens the grid of the maker's games, or their page in the store.
+    void offerMoreGames();
+    virtual bool hasGamesToShow() const;
+    void openGrid();
+    /// The one that the main screen keeps out of sight does not count.
+    bool isGridUp() const;
     bool canOpenKeyDialog() const;
     void openKeyDialog(int dialogTag = kNoTag);
     /// For finding places while laying out a screen.

@@ -1,5 +1,6 @@
 #include "dishes/gazpacho/gazpacho_part3.h"
 
+#include "app/state.h"
 #include "engine/input/input.h"
 #include "engine/scene/clip.h"
 
@@ -48,6 +49,10 @@ void GazpachoPart3::update(Seconds time) {
 
     soupSurface->position.y -= 1;
     if (++drinkFrames >= kFramesToFinish) showCamera();
+}
+
+bool GazpachoPart3::prepareForPoster() {
+    return state.isLoadChartBoost;
 }
 
 void GazpachoPart3::stopDrinking() {

@@ -18,6 +18,7 @@ private:
     void onTouchesBegan() override { touchPhoto(); }
     void onTouchesEnded() override { stopDrinking(); }
     void stopDrinking();
+    bool prepareForPoster() override;
 
     Sprite* soupBowl = nullptr;
     Sprite* soupSurface = nullptr;
