@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/start_error.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ void Engine::step() {
 void Engine::show() {
     director.draw();
     window->present();
+    if (++framesShown_ == 1) logLine("The first frame is on the screen");
     // A fade is the time to get ready, a little in each frame.
     if (director.isFading() && !renderer->rehearse()) textures.prepareOne();
 }

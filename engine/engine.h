@@ -44,6 +44,7 @@ public:
     void step();
     /// Draws the scene and shows it in the window.
     void show();
+    long framesShown() const { return framesShown_; }
     void enterBackground();
     void enterForeground();
 
@@ -70,6 +71,7 @@ private:
 
     Application& application_;
     std::optional<Vec2> windowSize_;
+    long framesShown_ = 0;
     bool isInBackground_ = false;
 };
 

@@ -87,6 +87,7 @@ void Player::restart(const std::function<void()>& meanwhile) {
 }
 
 void Player::step() {
+    if (beforeFrame) beforeFrame();
     // A touch happens as its frame begins, and a timer ends with its frame.
     Engine::current().input.dispatch(director().runningScene());
     record.now += director().frameInterval();

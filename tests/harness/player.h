@@ -106,7 +106,8 @@ public:
 
     Record record;
     const Vec2 screenSize;
-    /// Called after every frame.
+    /// Called before and after every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> onFrame;
 
 private:

@@ -1,0 +1,266 @@
+// The figures of the whole game. The cook of the tests plays every dish, and each benchmark
+// watches the frames in its own way.
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <malloc.h>
+
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "allocations.h"
+#include "harness/cook.h"
+#include "screens/level_select.h"
+
+namespace game::bench {
+namespace {
+
+using namespace test;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::array kDishes = {kGazpacho, kBruschetta, kIceCream, kCobbler, kSalmon};
+constexpr std::array kScenes = {
+    "LoadingScreen",       "MainScreen",          "LevelSelect",         "GazpachoPart1",
+    "GazpachoPart2",       "GazpachoPart3",       "BruSchettaPart1",     "BruSchettaPart2",
+    "BruSchettaPart3",     "ShaVediceCreamPart1", "ShaVediceCreamPart2", "ShaVediceCreamPart3",
+    "ShaVediceCreamPart4", "CobblerPart1",        "CobblerPart2",        "CobblerPart3",
+    "CobblerPart4",        "CobblerPart5",        "salmonPart1",         "salmonPart2",
+    "EatingScreen",
+};
+
+/// What was seen in one scene. Times are in milliseconds.
+struct Figures {
+    double busiest = 0;
+    double updates = 0;
+    double updateTime = 0;
+    double longest = 0;
+    double idleFrames = 0;
+    double idleAllocations = 0;
+};
+
+using FiguresByScene = std::map<std::string, Figures>;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string sceneName() {
+    const Scene* scene = director().runningScene();
+    if (!scene) return kScenes.front();
+    const Node& layer = *scene->children().front();
+    const Handle<char, std::free> name(
+        abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr));
+    return std::string(name.get()).substr(std::size("game:"));
+}
+
+void showAndFinish() {
+    Engine::current().show();
+    glFinish();
+}
+
+/// The quickest of some tries: the others measure the machine's other work.
+double quickest(int tries, const std::function<void()>& work) {
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < tries; ++i) {
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, millisecondsSince(start));
+    }
+    return best;
+}
+
+void shareAndGoHome(Player& player) {
+    for (const std::string_view button : {"BT_Share.png", "BT_Home.png"}) {
+        cookToPhoto(player, kGazpacho);  // Closes what has opened meanwhile.
+        player.waitUntil([&] { return player.hasInput(); }, "the photo's buttons");
+        player.tap(button);
+    }
+    player.waitForScreen<LevelSelect>();
+}
+
+/// Plays all five dishes. `atRest` is called whenever the game has begun to wait for the player.
+void playWholeGame(Player& player, const std::function<void()>& atRest = {}) {
+    for (const Dish dish : kDishes) {
+        bool wasWaiting = false;
+        const auto beginsToWait = [&] {
+            const bool isWaiting = atRest && player.hasInput() && !director().isFading();
+            return !std::exchange(wasWaiting, isWaiting) && isWaiting;
+        };
+        while (cookUntil(player, dish, beginsToWait)) atRest();
+        shareAndGoHome(player);
+    }
+}
+
+/// Every frame as the player gets it on a first launch, with real sound and real drawing.
+void measureLongestFrames(FiguresByScene& figures) {
+    Player player;
+    Engine::current().audio = openAudioDevice();
+    Clock::time_point start;
+    player.beforeFrame = [&] { start = Clock::now(); };
+    player.onFrame = [&] {
+        const double update = millisecondsSince(start);
+        showAndFinish();
+        const double whole = millisecondsSince(start);
+        Figures& scene = figures[sceneName()];
+        ++scene.updates;
+        scene.updateTime += update;
+        scene.longest = std::max(scene.longest, whole);
+    };
+    playWholeGame(player);
+}
+
+/// Every third frame against one full-screen picture, and each rest under the key dialog too.
+void measureBusiestFrames(FiguresByScene& figures) {
+    Player player;
+    const TextureRef picture = textures().get("scene_bg.png");
+    const auto showPicture = [&] {
+        renderer().beginScreen(1);
+        renderer().clear({0, 0, 0, 255});
+        renderer().draw({*picture, {}});
+        renderer().end();
+        Engine::current().window->present();
+        glFinish();
+    };
+    const double usual = quickest(100, showPicture);
+
+    int frame = 0;
+    player.onFrame = [&] {
+        if (++frame % 3 != 0) return;
+        double& busiest = figures[sceneName()].busiest;
+        if (quickest(2, showAndFinish) / usual <= busiest) return;
+        // A candidate is measured with care, and beside the picture in the same moment.
+        busiest = std::max(busiest, quickest(20, showAndFinish) / quickest(20, showPicture));
+    };
+    playWholeGame(player, [&] {
+        if (player.isIn<LevelSelect>()) return;  // There a key leaves.
+        player.releaseKey();
+        player.wait(0.4s);
+        for (const std::string_view close : {"web_close.png", "BT_No.png"}) {
+            if (player.sees(close)) player.tap(close);
+        }
+        player.wait(0.4s);
+    });
+}
+
+/// Two seconds of frames wherever the game waits for the player, once the last stars are out.
+void measureIdleAllocations(FiguresByScene& figures) {
+    Player player;
+    const auto watch = [&] {
+        const auto play = [](int frames) {
+            for (; frames > 0; --frames) {
+                Engine::current().step();
+                Engine::current().show();
+            }
+        };
+        constexpr int kFrames = 120;
+        player.wait(4s);
+        play(30);  // Pictures that were never drawn are decoded now.
+        const long before = allocationCount();
+        play(kFrames);
+        const long made = allocationCount() - before;
+        Figures& scene = figures[sceneName()];
+        scene.idleFrames += kFrames;
+        scene.idleAllocations += static_cast<double>(made);
+    };
+    watch();
+    playWholeGame(player, watch);
+}
+
+const FiguresByScene& sceneFigures() {
+    static const FiguresByScene all = [] {
+        FiguresByScene figures;
+        measureLongestFrames(figures);
+        measureBusiestFrames(figures);
+        measureIdleAllocations(figures);
+        return figures;
+    }();
+    return all;
+}
+
+/// The time is the mean update without drawing.
+void reportScene(benchmark::State& run, const char* name) {
+    const Figures& scene = sceneFigures().at(name);
+    for (auto _ : run) run.SetIterationTime(scene.updateTime / scene.updates / 1000);
+    run.counters["busiest/picture"] = scene.busiest;
+    run.counters["longest ms"] = scene.longest;
+    run.counters["idle frames"] = scene.idleFrames;
+    run.counters["idle allocations"] = scene.idleAllocations;
+}
+
+double residentKilobytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1000;
+}
+
+/// What 20 rounds of all five dishes hold beyond what 2 do.
+void growth(benchmark::State& run) {
+    Player player;
+    int frame = 0;
+    player.onFrame = [&] {
+        if (++frame % 60 == 0) showAndFinish();
+    };
+    const auto play = [&](int rounds) {
+        for (; rounds > 0; --rounds) playWholeGame(player);
+        player.wait(3s);
+        showAndFinish();
+        player.record = {.now = player.now(), .musicStarts = 1};  // The notes are ours.
+        const auto heap = mallinfo2();
+        return std::map<std::string, double>{
+            {"heap kB", static_cast<double>(heap.uordblks + heap.hblkhd) / 1000},
+            {"resident kB", residentKilobytes()},
+            {"textures", Texture::count()},
+            {"nodes", Node::count()},
+        };
+    };
+    for (auto _ : run) {
+        const auto early = play(2);
+        for (const auto& [name, late] : play(18)) run.counters["+" + name] = late - early.at(name);
+    }
+}
+
+/// One second of the real loop with the window minimised.
+void minimised(benchmark::State& run) {
+    const Player player;
+    SDL_Event event{.window = {}};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PumpEvents();
+    SDL_PushEvent(&event);
+    for (auto _ : run) {
+        const std::jthread timer([] {
+            std::this_thread::sleep_for(1s);
+            director().end();
+        });
+        Engine::current().run();
+    }
+    run.counters["frames drawn"] = static_cast<double>(Engine::current().framesShown());
+}
+
+}  // namespace
+}  // namespace game::bench
+
+int main(int argc, char** argv) {
+    using namespace game::bench;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);  // As on a first launch.
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext(
+        "goals",
+        "time (a frame's update) under 167 us, busiest/picture at most 2.5, "
+        "longest under 50 ms, and 0 for allocations, growth and frames drawn");
+    for (const char* name : kScenes) {
+        benchmark::RegisterBenchmark(name, reportScene, name)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("Growth", growth)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("Minimised", minimised)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
