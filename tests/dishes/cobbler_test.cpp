@@ -105,7 +105,7 @@ protected:
             EXPECT_FALSE(player.sees(picture)) << picture;
             EXPECT_THAT(player.loops(), ElementsAre("stir_1.mp3"));
             lastStir = player.now();
-            circle(around, 1);
+            player.move(around);
             EXPECT_TRUE(player.sees(picture)) << picture;
             player.screenshot(picture.substr(0, picture.find('.')));
         }
@@ -143,7 +143,7 @@ protected:
     void fillPan() {
         look("stove");
         const Seconds lit = player.now();
-        tapAtHand();
+        player.tap("brus2_gas_button.png");
         expectHeard(lit, {{"add lemon juice in pan.mp3", 1.2s}});
 
         const Addition additions[] = {
@@ -297,7 +297,7 @@ TEST_P(Cobbler, AStirCountsWhereverTheSpatulaGoesInThePan) {
     fillPan();
     player.press(player.placeOf(kSpatula));
     for (const Vec2 corner : {Vec2{216, 686}, {216, 785}, {466, 785}, {466, 686}}) {
-        for (int i = 0; i < 25; ++i) player.move(frame.tableTop(corner + Vec2{0, 0.5f * (i % 2)}));
+        for (int i = 0; i < 25; ++i) player.move(frame.tableTop(corner + Vec2{0, i % 2 ? 0.5f : 0}));
         look("pan_corner_" + std::to_string(corner.x + corner.y));
     }
     EXPECT_TRUE(player.sees("cobbler2_pan_ani2.png")) << "fewer than 100 stirs have counted";
