@@ -57,6 +57,9 @@ class Cobbler : public DishTest {
 protected:
     void look(const std::string& name) { player.screenshot("cobbler_" + name); }
 
+    /// When the touch that was just made happened.
+    Seconds lastFrame() const { return player.now() - director().frameInterval(); }
+
     void waitForInput() {
         player.waitUntil([this] { return player.hasInput(); }, "the input");
     }
@@ -89,7 +92,6 @@ protected:
     void stir(Vec2 around, std::initializer_list<Mixture> mixtures) {
         waitUntilLanded(kSpatula);
         EXPECT_FALSE(player.sees(kHand));
-        look(std::string(mixtures.begin()->picture.substr(0, 8)) + "_spatula");
         player.press(player.placeOf(kSpatula));
         circle(around, 20);
         player.lift();
@@ -142,9 +144,8 @@ protected:
 
     void fillPan() {
         look("stove");
-        const Seconds lit = player.now();
-        player.tap("brus2_gas_button.png");
-        expectHeard(lit, {{"add lemon juice in pan.mp3", 1.2s}});
+        tapAtHand();
+        expectHeard(lastFrame(), {{"add lemon juice in pan.mp3", 1.2s}});
 
         const Addition additions[] = {
             {"lemon", "brus2_bowl_back.png", "cobbler2_pan_lemon.png", 1.7s,
@@ -178,12 +179,13 @@ protected:
     /// Taps where the hand shows, and expects it to ask for the next tap after a while.
     void tapOn(Seconds handBack) {
         tapAtHand();
-        EXPECT_THAT(player.waitUntil([this] { return seesTapHand(); }, "the hand"),
-                    about(handBack));
+        EXPECT_THAT(waitForTapHand(), about(handBack));
     }
 
-    bool seesTapHand() const {
-        return player.sees(kTapHand) || player.sees("Indication_Hand_Anim_2.png");
+    Seconds waitForTapHand() {
+        return player.waitUntil(
+            [this] { return player.sees(kTapHand) || player.sees("Indication_Hand_Anim_2.png"); },
+            "the tapping hand");
     }
 
     void swipeIn() {
@@ -204,10 +206,13 @@ protected:
         look("oven_panel");
     }
 
-    /// A finger to the right of and below where it came down always turns a knob.
-    void turn(Vec2 knob, int moves) {
+    /// A finger to the right of and below where it came down always turns a knob. Returns the time
+    /// of the last move.
+    Seconds turn(Vec2 knob, int moves) {
         waitForInput();
+        const Seconds pressed = player.now();
         player.drag(frame.tableTop(knob), frame.tableTop(knob + Vec2{60, -60}), moves);
+        return pressed + moves * director().frameInterval();
     }
 
     /// The angles of the small timer and heat knobs on the oven.
@@ -224,11 +229,11 @@ protected:
         turn(kTimerKnob, 27);
         player.wait(0.7s);
         look("oven_timer");
-        turn(kHeatKnob, 18);
-        player.wait(3.5s);
-        EXPECT_NEAR(player.find(kBakedCobbler).opacity, 128, 3);
+        const Seconds set = turn(kHeatKnob, 18);
+        player.wait(set + 3.5s - player.now());
+        EXPECT_NEAR(player.find(kBakedCobbler).opacity, 128, 2);
         look("oven_bakes");
-        EXPECT_THAT(player.waitUntil([this] { return seesTapHand(); }, "the hand"), about(2.2s));
+        EXPECT_THAT(waitForTapHand(), about(2.2s));
         look("oven_done");
 
         tapOn(1s);
@@ -236,8 +241,7 @@ protected:
         look("oven_off");
         EXPECT_FALSE(player.sees(kNext));
         tapAtHand();
-        expectHeard(player.now() - director().frameInterval(),
-                    finished({{"oven_open.mp3", 0s}}, 0.5s, 0.5s));
+        expectHeard(lastFrame(), finished({{"oven_open.mp3", 0s}}, 0.5s, 0.5s));
         player.wait(2s);
         look("oven_out");
     }
@@ -287,7 +291,7 @@ TEST_P(Cobbler, PlaysFromTheChooserToThePhoto) {
     bake();
     pressNext({"loadAdmob", "showAd"});
     serve();
-    pressNext({});
+    pressNext({"showAd"});
     EXPECT_TRUE(player.sees("plate_cobbler.png"));
     eatAndPhotograph("cobbler");
 }
@@ -297,8 +301,8 @@ TEST_P(Cobbler, AStirCountsWhereverTheSpatulaGoesInThePan) {
     fillPan();
     player.press(player.placeOf(kSpatula));
     for (const Vec2 corner : {Vec2{216, 686}, {216, 785}, {466, 785}, {466, 686}}) {
-        for (int i = 0; i < 25; ++i) player.move(frame.tableTop(corner + Vec2{0, i % 2 ? 0.5f : 0}));
-        look("pan_corner_" + std::to_string(corner.x + corner.y));
+        for (int i = 0; i < 25; ++i)
+            player.move(frame.tableTop(corner + Vec2{0, i % 2 ? 0.5f : 0}));
     }
     EXPECT_TRUE(player.sees("cobbler2_pan_ani2.png")) << "fewer than 100 stirs have counted";
 }
@@ -327,7 +331,6 @@ TEST_P(CobblerRules, OnlyTheSpoonCarriesSugarAndTheEggHasItsOwnTarget) {
     EXPECT_TRUE(player.hasInput()) << "the egg was taken where the others pour";
     player.move({400, 470});
     EXPECT_FALSE(player.hasInput());
-    for (const char* moment : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) { look(std::string("egg_") + moment); player.wait(0.27s); } //TEMP
 }
 
 TEST_P(CobblerRules, OnlyAnUpwardMoveAfterATouchOnTheDishSwipesItIn) {
@@ -348,7 +351,9 @@ TEST_P(CobblerRules, OnlyAnUpwardMoveAfterATouchOnTheDishSwipesItIn) {
 TEST_P(CobblerRules, AKnobTurnsToTheRightAndThenDown) {
     startAt<CobblerPart4>();
     switchOvenOn();
-    const auto push = [this](Vec2 way, int moves) { player.slide(kHeatKnob, kHeatKnob + way, moves); };
+    const auto push = [this](Vec2 way, int moves) {
+        player.slide(kHeatKnob, kHeatKnob + way, moves);
+    };
     player.press(kHeatKnob);
     push({-50, -50}, 5);
     EXPECT_THAT(ovenKnobs(), ElementsAre(0, 0));
@@ -361,7 +366,7 @@ TEST_P(CobblerRules, AKnobTurnsToTheRightAndThenDown) {
     // A touch that begins anywhere goes on turning it, up to its star and no further.
     player.drag({700, 200}, {700, 100}, 90);
     EXPECT_THAT(ovenKnobs(), ElementsAre(0, 180));
-    EXPECT_EQ(player.findAll("oven_indication.png").size(), 1);
+    EXPECT_EQ(player.findAll("oven_indication.png").size(), 1) << "only the timer still asks";
 }
 
 TEST_P(CobblerRules, TheKnobsWorkInEitherOrderAndBakingStartsOnce) {
@@ -373,13 +378,12 @@ TEST_P(CobblerRules, TheKnobsWorkInEitherOrderAndBakingStartsOnce) {
     player.wait(3s);
     EXPECT_FALSE(player.sees(kBakedCobbler));
 
-    const Seconds set = player.now();
-    turn(kTimerKnob, 1);
+    const Seconds set = turn(kTimerKnob, 1);
     for (const Vec2 knob : {kTimerKnob, kHeatKnob}) turn(knob, 10);
-    player.waitUntil([this] { return seesTapHand(); }, "the hand");
-    EXPECT_THAT(player.now() - set, about(5.7s + director().frameInterval()));
+    waitForTapHand();
+    EXPECT_THAT(player.now() - set, about(5.7s));
     player.wait(3s);
-    expectHeard(set + director().frameInterval(), praised({}, 0.3s, {}));
+    expectHeard(set, praised({}, 0.3s, {}));
     EXPECT_THAT(ovenKnobs(), ElementsAre(testing::FloatNear(0, 0.1f), 180));
 }
 

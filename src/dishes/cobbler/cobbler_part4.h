@@ -53,8 +53,8 @@ private:
     Sprite* tapHand = nullptr;
     Layer* knobPanel = nullptr;
     std::array<Knob, 2> knobs;
-    const Knob* currentKnob =
-        nullptr;  ///< The one picked last; any later touch goes on turning it.
+    /// The one picked last; any later touch goes on turning it.
+    const Knob* currentKnob = nullptr;
     Vec2 knobTouchStart{};
     bool panelReady = false;
     SoundId ovenSoundId = 0;
