@@ -244,7 +244,7 @@ protected:
         player.press(player.placeOf(kTongs));
         player.move(frame.stretched(753, 498));
         EXPECT_TRUE(player.hasInput()) << "empty tongs put nothing on the plate";
-        player.move(frame.stretched(420, 620));
+        player.move(frame.stretched(273, 654));  // Where the hand points.
         EXPECT_EQ(player.timesHeard("tool_pick_up.mp3"), 1);
         EXPECT_EQ(player.findAll(kToast).size(), 1u);
         expectHandOver("brus2_plate.png");
