@@ -70,6 +70,7 @@ public:
         }
         Mix_PlayChannel(numberOf(channel), channel.sound.get(),
                         how == Play::looping ? kForever : 0);
+        channel.how = how;
         channel.id = ++lastId_;
         return channel.id;
     }
@@ -91,6 +92,7 @@ private:
     struct Channel {
         std::string name;
         Handle<Mix_Chunk, Mix_FreeChunk> sound;
+        Play how = Play::once;
         SoundId id = 0;
     };
 
@@ -98,12 +100,14 @@ private:
         return static_cast<int>(&channel - channels_.data());
     }
 
-    /// An idle channel that holds the sound already, else the one idle longest, else the oldest.
+    /// An idle channel that holds the sound already, else the one idle longest, else the oldest
+    /// that would end anyway.
     Channel& channelFor(std::string_view name) {
         return *std::ranges::min_element(channels_, {}, [&](const Channel& channel) {
             const int number = numberOf(channel);
             const bool isHeard = Mix_Playing(number) != 0 && Mix_Paused(number) == 0;
-            return std::tuple(isHeard, isHeard || channel.name != name, channel.id);
+            const bool isWorse = isHeard ? channel.how == Play::looping : channel.name != name;
+            return std::tuple(isHeard, isWorse, channel.id);
         });
     }
 
