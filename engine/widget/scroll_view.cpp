@@ -14,6 +14,7 @@ constexpr float kTapSlop = 16;       // A small child's tap wanders this far.
 constexpr float kRubber = 0.4f;      // The share of a drag that counts beyond an end.
 constexpr float kSmoothing = 0.35f;  // The weight of the last frame in the finger's speed.
 constexpr float kRestingSpeed = 8;
+constexpr float kNearEnough = 0.1f;
 // How fast things die away, per second.
 constexpr float kFriction = 3.5f;
 constexpr float kBrake = 30;
@@ -79,7 +80,9 @@ void ScrollView::update(Seconds time) {
         const float beyond = overshoot();
         speed_ *= std::exp(-(beyond == 0 ? kFriction : kBrake) * seconds);
         if (std::abs(speed_) < kRestingSpeed) speed_ = 0;
-        setOffset(offset_ + speed_ * seconds - beyond * (1 - std::exp(-kSpring * seconds)));
+        // A spring alone would never quite arrive, and the next drag would start on rubber.
+        const float pull = std::abs(beyond) < kNearEnough ? 1 : 1 - std::exp(-kSpring * seconds);
+        setOffset(offset_ - beyond * pull + speed_ * seconds);
     }
     offsetLastFrame_ = offset_;
 }
