@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "app/admob_helper.h"
@@ -13,6 +14,19 @@
 #include "engine/java/jni_java.h"
 
 using namespace game;
+
+namespace {
+
+std::atomic<bool> isPlaying = false;
+
+/// An ordinary exit would run the static destructors under the running frame.
+void abandonIfPlaying() {
+    if (!isPlaying) return;
+    store().save();
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -31,22 +45,23 @@ JNIEXPORT jint JNICALL Java_com_fivedishes_HostActivity_runGame(JNIEnv* env, jcl
 
     Engine& engine = Engine::current();
     int status = EXIT_SUCCESS;
+    isPlaying = true;
     try {
         engine.launch(options);
+        std::atexit(abandonIfPlaying);  // Xlib exits in mid-frame when the display goes away.
         engine.run();
     } catch (const std::exception& error) {
         logLine("fivedishes: %s", error.what());
         status = EXIT_FAILURE;
     }
     engine.shutDown();
+    isPlaying = false;
     return status;
 }
 
-/// For a game that will not end, such as one behind a message box. An ordinary exit would run the
-/// static destructors under its frame.
+/// For a game that will not end, such as one behind a message box.
 JNIEXPORT void JNICALL Java_com_fivedishes_HostActivity_abandonGame(JNIEnv*, jclass) {
-    store().save();
-    std::_Exit(EXIT_FAILURE);
+    abandonIfPlaying();
 }
 
 /// The host has granted a reward.
