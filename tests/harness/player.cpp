@@ -14,12 +14,6 @@
 namespace game::test {
 namespace {
 
-std::filesystem::path makeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "fivedishes-XXXXXX";
-    if (!mkdtemp(name.data())) throw Stuck("no temporary folder");
-    return name;
-}
-
 void collect(Node& node, std::vector<Sprite*>& found) {
     if (!node.visible) return;
     auto* sprite = dynamic_cast<Sprite*>(&node);
@@ -44,10 +38,9 @@ bool isPraise(const std::string& sound) {
 
 }  // namespace
 
-Player::Player(Vec2 screenSize)
-    : screenSize(screenSize), dataHome_(makeTemporaryFolder()), folder_(dataHome_ / "fivedishes") {
+Player::Player(Vec2 screenSize) : screenSize(screenSize), folder_(dataHome_.path / "fivedishes") {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
+    setenv("XDG_DATA_HOME", dataHome_.path.c_str(), 1);
     redirectLog([this](std::string_view line) {
         record.log.emplace_back(line);
         if (line.starts_with("Missing or broken asset")) ADD_FAILURE() << line;
@@ -59,8 +52,6 @@ Player::Player(Vec2 screenSize)
 Player::~Player() {
     quit();
     redirectLog({});
-    std::error_code ignored;
-    std::filesystem::remove_all(dataHome_, ignored);
 }
 
 void Player::launch() {

@@ -8,6 +8,7 @@
 #include "app/state.h"
 #include "engine/engine.h"
 #include "harness/recorders.h"
+#include "harness/temporary_folder.h"
 #include "screens/screen.h"
 
 namespace game::test {
@@ -114,7 +115,7 @@ private:
     void launch();
     void quit();
 
-    std::filesystem::path dataHome_;
+    TemporaryFolder dataHome_;
     std::filesystem::path folder_;
 };
 
