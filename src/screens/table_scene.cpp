@@ -43,7 +43,7 @@ TableScene::TableScene(const TableSetup& setup) : Screen(setup.tableLine) {
     state.seconds = 51;
 
     addBackground("scene_bg.png");
-    tableSprite = &addStretched(setup.table, setup.tableY);
+    addStretched(setup.table, setup.tableY);
     pointerHand = &addHand();
     pointerHand->angle = 180;
 }

@@ -67,7 +67,6 @@ protected:
 
     void touchEnded(const Touch& touch) override;
 
-    Sprite* tableSprite = nullptr;
     Vec2 homePosition{};
 
 private:
