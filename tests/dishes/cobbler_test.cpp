@@ -392,9 +392,9 @@ TEST_P(CobblerRules, TapsOutOfTurnDoNothingAtTheOven) {
     static constexpr Vec2 kDoorTop = kOvenDoor + Vec2{0, 150};
     const auto expectDeaf = [this](std::initializer_list<Vec2> places, std::string_view when) {
         waitForInput();
-        const Seconds since = player.now() + director().frameInterval() / 2;
+        player.record.sounds.clear();
         for (const Vec2 place : places) player.tap(place);
-        EXPECT_THAT(player.soundsSince(since), IsEmpty()) << when;
+        EXPECT_THAT(player.record.sounds, IsEmpty()) << when;
     };
     startAt<CobblerPart4>();
     expectDeaf({kDoorTop, kPowerButton, kTimerKnob}, "on the table");
@@ -403,7 +403,8 @@ TEST_P(CobblerRules, TapsOutOfTurnDoNothingAtTheOven) {
     player.tap(kDoorTop);
     expectDeaf({kDoorTop, kTimerKnob}, "with the door shut");
     player.tap(kPowerButton);
-    expectDeaf({kDoorTop, kPowerButton, kTimerKnob}, "while the panel comes up");
+    waitForInput();
+    expectDeaf({player.placeOf("button1.png"), kDoorTop, kPowerButton}, "while the panel comes up");
     player.waitFor("oven_indication.png");
     turn(kTimerKnob, 27);
     turn(kHeatKnob, 18);
