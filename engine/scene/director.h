@@ -32,6 +32,8 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene, Seconds fade);
     /// The scene on the screen, which also gets the input; none before the first has faded in.
     Scene* runningScene() const;
+    /// The scene that runs on out of sight for the second half of a fade.
+    const Scene* fadedScene() const { return showsIncoming() ? current_.get() : nullptr; }
     bool isFading() const { return next_ || incoming_; }
 
     void update();

@@ -21,7 +21,8 @@ void Screen::TouchOff(Seconds time) {
 }
 
 void Screen::checkSchedule() {
-    if (state.RingIndex != PopupClosedSignal) return;
+    // A scene that has faded out still runs, and must not take the signal of the next one's popup.
+    if (state.RingIndex != PopupClosedSignal || parent() == director().fadedScene()) return;
     state.RingIndex = 0;
     TouchStatus(true);
 }
