@@ -26,7 +26,12 @@ void playVocla(std::string_view sound) {
 }
 
 SoundId playLoop(std::string_view sound) {
-    return audio().playEffect(sound, Play::looping);
+    return state.loops.emplace_back(audio().playEffect(sound, Play::looping));
+}
+
+void stopLoops() {
+    for (const SoundId id : state.loops) audio().stopEffect(id);
+    state.loops.clear();
 }
 
 void TapSound() {

@@ -11,6 +11,7 @@ namespace game {
 /// Plays a voice or an effect once.
 void playVocla(std::string_view sound);
 SoundId playLoop(std::string_view sound);
+void stopLoops();
 void TapSound();
 
 // Ads

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "app/vocabulary.h"
 
@@ -33,6 +34,8 @@ struct GameState {
     int minutes = 0;
     int seconds = 0;
     bool isDebug = false;  ///< Shows Next from the start of every step.
+
+    std::vector<SoundId> loops;  ///< Those started since the last `stopLoops`.
 
     // Popups; see popups/popup.h
     int RingIndex = 0;

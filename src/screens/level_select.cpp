@@ -49,6 +49,7 @@ LevelSelect::LevelSelect() : Screen(305) {
     addDishButtons();
     addMenuItem();
     SoundChecking();
+    after(kFade, stopLoops);  // The step that was left plays on while it fades, and may start one.
     if (store().getInt(keys::kChooserDemonstrations) < kDemonstrations) demonstrate();
 }
 
