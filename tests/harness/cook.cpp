@@ -16,19 +16,29 @@ namespace {
 constexpr Seconds kPatience = 10min;
 /// How long it waits for a hand before it tries things on its own.
 constexpr Seconds kWaitForHint = 3s;
+/// How often it looks at the screen while it has nothing to do.
+constexpr Seconds kGlance = 0.1s;
 /// In design units a frame.
 constexpr float kFingerSpeed = 20;
 
-/// Tapped whenever they are seen, the first one first.
-constexpr std::array<std::string_view, 6> kButtons = {
-    "web_close.png", "BT_No.png", "BT_Close.png", "MS_play.png", kNext, "BT_camera.png",
-};
+constexpr std::array<std::string_view, 3> kClosers = {"web_close.png", "BT_No.png", "BT_Close.png"};
+constexpr std::array<std::string_view, 3> kOnward = {"MS_play.png", kNext, "BT_camera.png"};
 constexpr std::array<std::string_view, 2> kTapHands = {kTapHand, "Indication_Hand_Anim_2.png"};
 constexpr std::array<std::string_view, 2> kSpatulas = {"brus1_spatula.png", "brus1_spatula1.png"};
 constexpr std::array<std::string_view, 2> kVessels = {"brus1_bowl_back.png", "brus2_pan_back.png"};
+constexpr std::string_view kShare = "BT_Share.png";
 constexpr std::string_view kBrush = "brus2_oil_brush.png";
 constexpr std::string_view kKnobPanel = "button_base.png";
 constexpr std::string_view kKnob = "button1.png";
+
+/// The foremost sprite in sight that has one of the pictures.
+const Sprite* seenOf(const Player& player, std::span<const std::string_view> pictures) {
+    const auto sprites = player.inSight();
+    for (const Sprite* sprite : sprites | std::views::reverse) {
+        if (std::ranges::count(pictures, sprite->texture()->name()) > 0) return sprite;
+    }
+    return nullptr;
+}
 
 /// Thrown to stop in the middle of a gesture.
 struct Enough {};
@@ -44,10 +54,10 @@ public:
     void playToPhoto() {
         input().liftAll();
         do {
-            player.step();
+            player.wait(kGlance);
             if (director().hasEnded()) player.restart();
             if (!director().isFading()) act();
-        } while (director().isFading() || !player.sees("BT_Share.png") || seenOf(kButtons));
+        } while (director().isFading() || !player.sees(kShare) || seesPopup(player));
     }
 
 private:
@@ -65,7 +75,7 @@ private:
 
     /// Makes the one gesture that the screen asks for, if it asks for any.
     void act() {
-        if (const Sprite* button = seenOf(kButtons)) {
+        if (const Sprite* button = dueButton()) {
             player.tap(button->worldPosition());
             return player.wait(0.2s);
         }
@@ -77,13 +87,14 @@ private:
             taste();
         } else if (player.sees(kKnobPanel)) {
             turnKnobs();
-        } else if (const Sprite* spatula = seenOf(kSpatulas); spatula && !spatula->isBusy()) {
+        } else if (const Sprite* spatula = seenOf(player, kSpatulas);
+                   spatula && !spatula->isBusy()) {
             player.press(reachable(spatula->worldPosition()));
             scrub();
             player.lift();
-        } else if (const auto place = hint()) {
+        } else if (const auto place = hintedPlace(player)) {
             tryAround(*place);
-        } else if (spent - lastBusy > kWaitForHint && player.isIn<StepScene>()) {
+        } else if (spent - lastBusy > kWaitForHint && player.isIn<TableScene>()) {
             tryAround(player.screenSize / 2.f);
             lastBusy = spent;
         }
@@ -91,25 +102,9 @@ private:
 
     // Looking
 
-    const Sprite* seenOf(std::span<const std::string_view> pictures) const {
-        const auto sprites = player.inSight();
-        for (const std::string_view picture : pictures) {
-            for (const Sprite* sprite : sprites | std::views::reverse) {
-                const auto* button = dynamic_cast<const Button*>(sprite);
-                if (button && !button->isUsable()) continue;
-                // The camera stays in sight beside the photo.
-                if (picture == kButtons.back() && player.sees("whiteFrame.png")) continue;
-                if (sprite->texture()->name() == picture) return sprite;
-            }
-        }
-        return nullptr;
-    }
-
-    /// Where a hand taps, points or shows a swipe.
-    std::optional<Vec2> hint() const {
-        if (const Sprite* hand = seenOf(kTapHands)) return fingertipOf(*hand);
-        if (!player.sees(kHand)) return {};
-        return player.placeOf(kHand) - frame.stretched(0, 100);
+    const Sprite* dueButton() const {
+        if (const Sprite* closer = seenOf(player, kClosers)) return closer;
+        return player.hasInput() && !player.sees(kShare) ? seenOf(player, kOnward) : nullptr;
     }
 
     const Sprite* spriteAt(Vec2 finger) const {
@@ -175,10 +170,11 @@ private:
         }
         std::ranges::stable_sort(places, {}, [&](Vec2 each) { return glm::distance(each, place); });
 
-        const bool hadHint = hint().has_value();
+        const bool hadHint = hintedPlace(player).has_value();
         for (const Vec2 each : places) {
-            if (director().isFading() || seenOf(kButtons)) return;
-            if (!isOnMenu(each) && (tryAt(each) || hint().has_value() != hadHint)) return;
+            if (director().isFading() || dueButton()) return;
+            if (!isOnMenu(each) && (tryAt(each) || hintedPlace(player).has_value() != hadHint))
+                return;
         }
     }
 
@@ -197,14 +193,14 @@ private:
     void carry(Vec2 finger) {
         const float speed = kFingerSpeed * frame.scaleMin;
         Vec2 goal = finger;
-        for (float searched = 0; searched < 400 && player.hasInput();) {
-            const Vec2 pointedAt = hint().value_or(goal);
+        for (float searched = 0; searched < 600 && player.hasInput();) {
+            const Vec2 pointedAt = hintedPlace(player).value_or(goal);
             if (glm::distance(pointedAt, goal) > 2 * speed) {
                 goal = pointedAt;
                 searched = 0;
             }
-            const Vec2 way =
-                Transform::of(goal, 10 * searched, frame.scaleMin)({0, searched}) - finger;
+            const Vec2 aside = Transform::of({}, 10 * searched, 1)({0, searched});
+            const Vec2 way = goal + frame.stretched(aside) - finger;
             const bool isThere = glm::length(way) <= speed;
             finger += isThere ? way : glm::normalize(way) * speed;
             if (isThere) searched += 2;
@@ -214,7 +210,7 @@ private:
 
     /// To and fro over the bowl or the pan, row by row, as high as a tool's handle reaches.
     void scrub() {
-        const Sprite* vessel = seenOf(kVessels);
+        const Sprite* vessel = seenOf(player, kVessels);
         if (!vessel) return;
         const Vec2 low = reachable({vessel->boundingBox().origin.x, vessel->position.y - 50});
         const Vec2 high = reachable(vessel->boundingBox().end() + frame.stretched(0, 200));
@@ -238,6 +234,16 @@ private:
 };
 
 }  // namespace
+
+bool seesPopup(const Player& player) {
+    return seenOf(player, kClosers) != nullptr;
+}
+
+std::optional<Vec2> hintedPlace(const Player& player) {
+    if (const Sprite* hand = seenOf(player, kTapHands)) return fingertipOf(*hand);
+    if (!player.sees(kHand)) return {};
+    return player.placeOf(kHand) - DesignFrame().stretched(0, 100);
+}
 
 void cookToPhoto(Player& player, Dish ifNoneStarted) {
     cookUntil(player, ifNoneStarted, [] { return false; });

@@ -8,6 +8,12 @@
 
 namespace game::test {
 
+/// Whether a popup shows the button that closes it.
+bool seesPopup(const Player& player);
+
+/// Where a hand taps, points or shows a swipe.
+std::optional<Vec2> hintedPlace(const Player& player);
+
 /// Plays on until the framed photo and its buttons are shown.
 void cookToPhoto(Player& player, Dish ifNoneStarted);
 

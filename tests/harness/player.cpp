@@ -14,16 +14,17 @@
 namespace game::test {
 namespace {
 
-void collect(Node& node, std::vector<Sprite*>& found) {
+void collect(Node& node, const Transform& parentToWorld, std::vector<Sprite*>& found) {
     if (!node.visible) return;
+    const Transform world = parentToWorld * node.toParent();
     auto* sprite = dynamic_cast<Sprite*>(&node);
     if (sprite && sprite->opacity > 0) {
         const Rect screen{{}, director().visibleSize()};
-        if (!sprite->toWorld().bounds({{}, sprite->size}).overlap(screen).isEmpty()) {
+        if (!world.bounds({{}, sprite->size}).overlap(screen).isEmpty()) {
             found.push_back(sprite);
         }
     }
-    for (const auto& child : node.children()) collect(*child, found);
+    for (const auto& child : node.children()) collect(*child, world, found);
 }
 
 bool isPraise(const std::string& sound) {
@@ -181,7 +182,7 @@ void Player::jumpTo(SceneMaker scene, Dish dish) {
 
 std::vector<Sprite*> Player::inSight() const {
     std::vector<Sprite*> found;
-    if (Scene* scene = director().runningScene()) collect(*scene, found);
+    if (Scene* scene = director().runningScene()) collect(*scene, {}, found);
     return found;
 }
 
