@@ -1,5 +1,7 @@
 #include "popups/web_popup.h"
 
+#include <utility>
+
 #include "app/helpers.h"
 #include "app/state.h"
 
@@ -34,9 +36,10 @@ Action WebPopup::leave() {
 }
 
 void WebPopup::onwebClose() {
+    // The button stays on: switched off, it would let a double tap through to what lies under it.
+    if (std::exchange(isClosing, true)) return;
     TapSound();
     TouchStatus(false);
-    closeButton->enabled = false;
     closeButton->parent()->run(sequence(leave(), call([this] { close(); })));
 }
 

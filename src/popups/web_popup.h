@@ -19,7 +19,7 @@ protected:
     Sprite& addDim(Pose pose);
     /// `at` is in the board's own units.
     void addCloseButton(Sprite& board, Vec2 at);
-    /// The close button's last word: how the board leaves.
+    /// Called as the close button is pressed. Returns the board's way out.
     virtual Action leave();
 
     /// The popup's mode is still its own.
@@ -36,6 +36,7 @@ private:
     void onwebClose();
 
     Button* closeButton = nullptr;
+    bool isClosing = false;
 };
 
 }  // namespace game
