@@ -170,11 +170,6 @@ int Texture::count() {
     return liveTextures;
 }
 
-TextureRef decodeTexture(std::string_view bytes) {
-    const auto image = Image::decode(bytes);
-    return image ? std::make_shared<Texture>(*image) : nullptr;
-}
-
 TextureRef TextureCache::get(std::string_view name) {
     auto found = textures_.find(name);
     if (found == textures_.end()) {

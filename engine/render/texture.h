@@ -52,9 +52,6 @@ private:
 
 using TextureRef = std::shared_ptr<const Texture>;
 
-/// The texture of a PNG or JPEG file's bytes; null if they do not decode.
-TextureRef decodeTexture(std::string_view bytes);
-
 /// The assets' textures by name. Dropping one never takes it from a node that shows it.
 class TextureCache {
 public:
