@@ -13,26 +13,27 @@ struct WebService::Server {
         ++asked[request.path];
         released.wait(lock, [&] { return !held.contains(request.path); });
 
-        const auto found = replies.find(request.path);
-        const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
-        response.status = reply.status;
-        if (!reply.location.empty()) response.set_header("Location", reply.location);
+        const auto reply = replies[request.path];
+        response.status = reply ? reply->status : 404;
+        if (!reply) return;
+        if (!reply->location.empty()) response.set_header("Location", reply->location);
 
-        const auto send = [reply](std::size_t, httplib::DataSink& sink) {
-            return sink.write(reply.body.data(), reply.body.size()) &&
-                   reply.manner == Reply::Manner::endless;
-        };
-        if (reply.manner == Reply::Manner::whole) {
-            response.set_content(reply.body, "application/octet-stream");
-        } else {
-            response.set_chunked_content_provider("application/octet-stream", send);
-        }
+        // A body that is not whole is announced as far longer than it is.
+        const std::size_t length =
+            reply->manner == Reply::Manner::whole ? reply->body.size() : 1UL << 40;
+        if (length == 0) return;
+        response.set_content_provider(length, "application/octet-stream",
+                                      [reply](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          return sink.write(reply->body.data(),
+                                                            reply->body.size()) &&
+                                                 reply->manner != Reply::Manner::cutOff;
+                                      });
     }
 
     httplib::SSLServer https;
     std::mutex mutex;
     std::condition_variable released;
-    std::map<std::string, Reply> replies;
+    std::map<std::string, std::shared_ptr<const Reply>> replies;
     std::map<std::string, int> asked;
     std::set<std::string> held;
     std::jthread thread;
@@ -62,6 +63,7 @@ WebService::WebService() {
 
     // The library sets up its tables at the first request. ThreadSanitizer cannot see that it does
     // so safely, so that request is made alone.
+    serve("/", {"ready"});
     httplib::SSLClient first("127.0.0.1", port);
     first.set_ca_cert_path(certificate.c_str());
     if (!first.Get("/")) throw std::runtime_error("no answer");
@@ -81,7 +83,7 @@ WebService::~WebService() {
 
 std::string WebService::serve(const std::string& path, Reply reply) {
     const std::scoped_lock lock(server_->mutex);
-    server_->replies[path] = std::move(reply);
+    server_->replies[path] = std::make_shared<Reply>(std::move(reply));
     return "https://" + host_ + path;
 }
 
