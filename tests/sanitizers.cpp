@@ -1,16 +1,5 @@
-// Silences what Mesa's EGL library leaks, and nothing else.
-
-#include <dlfcn.h>
-
-namespace {
-
-// Once it is unloaded its leaks have no name to be told from ours by.
-[[maybe_unused]] const void* const keptLoaded = dlopen("libEGL_mesa.so.0", RTLD_LAZY);
-// The software driver holds on to memory that only looks lost once it is unloaded too.
-[[maybe_unused]] const void* const keptDriver = dlopen("/usr/$LIB/dri/swrast_dri.so", RTLD_LAZY);
-
-}  // namespace
-
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa.so\n";
+// Mesa keeps a few blocks for as long as it is loaded, and they look like leaks once it is not.
+// So nothing is ever unloaded, and no report has to be suppressed.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
 }
