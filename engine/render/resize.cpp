@@ -32,7 +32,8 @@ Pixel meanAround(const Image& image, int row, float centre, float reach) {
 Image rowsToColumns(const Image& image, int length) {
     const float step = static_cast<float>(image.width) / static_cast<float>(length);
     Image turned{image.height, length};
-    turned.pixels.reserve(static_cast<std::size_t>(image.height * length));
+    turned.pixels.reserve(static_cast<std::size_t>(image.height) *
+                          static_cast<std::size_t>(length));
     for (int column = 0; column < length; ++column) {
         const float centre = (static_cast<float>(column) + 0.5f) * step - 0.5f;
         for (int row = 0; row < image.height; ++row) {

@@ -139,7 +139,7 @@ Texture::Texture(std::string_view assetName) : name_(assetName) {
         size_ = *size;
     } else {
         logBadAsset(name_);
-        stored_.emplace();
+        stored_ = Stored{};
     }
 }
 

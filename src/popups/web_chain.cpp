@@ -88,7 +88,8 @@ void WebChain::writeFileFromRequest(const ListRequest& request, std::string body
 void WebChain::getProfilePictureFromServer(const std::string& address, Vec2 shownSize,
                                            OnPicture use) {
     logLine("%s", address.c_str());
-    http().get(address, whileRequesterLasts([this, shownSize, use](Response response) {
+    http().get(address,
+               whileRequesterLasts([this, shownSize, use = std::move(use)](Response response) {
                    if (!response.succeeded) return use({});
                    decode([body = std::move(response.body)]() mutable { return std::move(body); },
                           shownSize, use);
