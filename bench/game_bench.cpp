@@ -12,8 +12,11 @@
 #include <thread>
 
 #include "allocations.h"
+#include "dishes/bruschetta/bruschetta_part2.h"
 #include "harness/cook.h"
 #include "screens/level_select.h"
+#include "screens/main_screen.h"
+#include "web/web_test.h"
 
 namespace game::bench {
 namespace {
@@ -72,9 +75,28 @@ double quickest(int tries, const std::function<void()>& work) {
     return best;
 }
 
+/// Goes online, to a service whose posters and games are the game's own pictures.
+void serveGames(WebService& service, Player& player) {
+    const auto offer = [&](const std::string& picture) {
+        return entry(service.serve('/' + picture, {readFile(assetPath(picture))}), linkOf(1));
+    };
+    std::string games = offer("web_icon.png");
+    for (int i = 1; i < state.CallCount; ++i) games += ',' + offer("web_icon.png");
+    service.serve(kBanners, {listOf("banner1", offer("loading_bg.png"))});
+    service.serve(kMoreGames, {listOf("moregame", games)});
+    service.serve(kSingleGame, {listOf("singlegame", offer("web_icon.png"))});
+    player.record.isOnline = true;
+
+    player.waitForScreen<MainScreen>();
+    player.waitUntil([] { return state.isLoadedAllImageFromServer == 1; }, "the games", 10min);
+    player.wait(3s);
+    state.isLoadMoreGames = true;
+}
+
 void shareAndGoHome(Player& player) {
     for (const std::string_view button : {"BT_Share.png", "BT_Home.png"}) {
-        cookToPhoto(player, kGazpacho);  // Closes what has opened meanwhile.
+        player.wait(2s);
+        cookToPhoto(player, kGazpacho);  // Closes the poster, if one has opened.
         player.waitUntil([&] { return player.hasInput(); }, "the photo's buttons");
         player.tap(button);
     }
@@ -96,6 +118,7 @@ void playWholeGame(Player& player, const std::function<void()>& atRest = {}) {
 
 /// Every frame as the player gets it on a first launch, with real sound and real drawing.
 void measureLongestFrames(FiguresByScene& figures) {
+    WebService service;
     Player player;
     Engine::current().audio = openAudioDevice();
     Clock::time_point start;
@@ -109,11 +132,13 @@ void measureLongestFrames(FiguresByScene& figures) {
         scene.updateTime += update;
         scene.longest = std::max(scene.longest, whole);
     };
+    serveGames(service, player);
     playWholeGame(player);
 }
 
-/// Every third frame against one full-screen picture, and each rest under the key dialog too.
+/// Every third frame against one full-screen picture, and each rest under the popups too.
 void measureBusiestFrames(FiguresByScene& figures) {
+    WebService service;
     Player player;
     const TextureRef picture = textures().get("scene_bg.png");
     const auto showPicture = [&] {
@@ -134,14 +159,20 @@ void measureBusiestFrames(FiguresByScene& figures) {
         // A candidate is measured with care, and beside the picture in the same moment.
         busiest = std::max(busiest, quickest(20, showAndFinish) / quickest(20, showPicture));
     };
-    playWholeGame(player, [&] {
-        if (player.isIn<LevelSelect>()) return;  // There a key leaves.
-        player.releaseKey();
-        player.wait(0.4s);
-        for (const std::string_view close : {"web_close.png", "BT_No.png"}) {
+    const auto lookAndClose = [&] {
+        player.wait(1.4s);
+        for (const std::string_view close : {"web_close.png", "BT_No.png", "BT_Close.png"}) {
             if (player.sees(close)) player.tap(close);
         }
-        player.wait(0.4s);
+        player.wait(2s);
+    };
+    serveGames(service, player);
+    playWholeGame(player, [&] {
+        player.tap(Vec2{710, 950});  // More games, or the social board.
+        lookAndClose();
+        if (player.isIn<LevelSelect>()) return;  // There a key leaves.
+        player.releaseKey();
+        lookAndClose();
     });
 }
 
@@ -188,6 +219,24 @@ void reportScene(benchmark::State& run, const char* name) {
     run.counters["longest ms"] = scene.longest;
     run.counters["idle frames"] = scene.idleFrames;
     run.counters["idle allocations"] = scene.idleAllocations;
+}
+
+/// The frame in which the oil brush crosses the whole screen in one move.
+void brushStroke(benchmark::State& run) {
+    Player player;
+    player.jumpTo(BruSchettaPart2::createScene, kBruschetta);
+    player.wait(1s);
+    player.tap("brus2_gas_button.png");
+    player.wait(2s);
+    player.press(player.placeOf("brus2_oil_brush.png"));
+    float x = 0;
+    const auto stroke = [&] {
+        x = kTablet.x - x;
+        player.move({x, 680});
+        showAndFinish();
+    };
+    stroke();
+    for (auto _ : run) stroke();
 }
 
 double residentKilobytes() {
@@ -259,6 +308,9 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BrushStroke", brushStroke)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Growth", growth)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("Minimised", minimised)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();

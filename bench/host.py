@@ -1,40 +1,48 @@
-"""Measures the real program under Xvfb: how soon it shows, and how much memory it takes.
-
-usage: python3 bench/host.py BUILD_FOLDER
-"""
+"""Measures the real program under Xvfb: how soon it shows, and how much memory it takes."""
 
 import statistics
 import sys
+import tempfile
+import time
+import unittest
 from pathlib import Path
 
-sys.path.append(str(Path(__file__).resolve().parents[1] / "tests"))
-from real_window import cook_gazpacho, display, launched
+sys.path.append(str(Path(__file__).resolve().parents[1] / "tests/host"))
+import cooking_test
 
-FIRST_FRAME = "The first frame is on the screen"
 LAUNCHES = 9
 
 
-def first_frame(build, screen):
-    with launched(build, screen) as game:
-        game.until("its first frame", lambda: FIRST_FRAME in game.log)
-        return game.log[FIRST_FRAME][0]
+class Figures(cooking_test.MouseTest):
+    def first_launch(self):
+        """With no stored values, and no shaders in the driver's cache."""
+        empty = tempfile.mkdtemp(dir=self.home)
+        return self.start(XDG_DATA_HOME=empty, XDG_CACHE_HOME=empty)
 
+    def time_to_first_frame(self):
+        started = time.monotonic()
+        game = self.first_launch()
+        while not game.log("The first frame is on the screen"):
+            self.assertIsNone(game.process.poll())
+            time.sleep(0.002)
+        taken = time.monotonic() - started
+        game.process.kill()
+        return taken
 
-def main(build):
-    with display() as screen:
-        times = [first_frame(build, screen) for _ in range(LAUNCHES)]
+    def test_first_frame(self):
+        times = [self.time_to_first_frame() for _ in range(LAUNCHES)]
         print(
-            f"host start to first frame, {LAUNCHES} first launches: "
-            f"median {statistics.median(times):.2f} s, slowest {max(times):.2f} s (goal: under 0.5)",
-            flush=True,
+            f"host start to first frame, {LAUNCHES} first launches (goal: under 0.5 s): "
+            f"median {statistics.median(times):.2f} s, slowest {max(times):.2f} s"
         )
-        with launched(build, screen) as game:
-            cook_gazpacho(game)
-            print(
-                "peak memory with the JVM, from the launch to the shared gazpacho: "
-                f"{game.peak_megabytes():.0f} MB (goal: under 200)"
-            )
+
+    def test_peak_memory(self):
+        game = self.first_launch()
+        self.cook_gazpacho(game)
+        status = Path(f"/proc/{game.process.pid}/status").read_text()
+        megabytes = int(status.split("VmHWM:")[1].split()[0]) * 1024 / 1e6
+        print(f"peak memory from the launch to a shared photo (goal: under 200 MB): {megabytes:.0f} MB")
 
 
 if __name__ == "__main__":
-    main(Path(sys.argv[1]).resolve()) if len(sys.argv) == 2 else sys.exit(__doc__)
+    unittest.main(verbosity=0)

@@ -13,8 +13,8 @@ BUILD = Path(os.environ.get("FIVEDISHES_BUILD", Path(__file__).parents[2] / "bui
 PATIENCE = 60  # Seconds. Nothing here is a test of speed.
 
 
-def wait_until(answer, what):
-    deadline = time.monotonic() + PATIENCE
+def wait_until(answer, what, patience=PATIENCE):
+    deadline = time.monotonic() + patience
     while not (result := answer()):
         if time.monotonic() > deadline:
             raise AssertionError(f"waited in vain for {what}")
