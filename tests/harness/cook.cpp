@@ -89,7 +89,7 @@ private:
             turnKnobs();
         } else if (const Sprite* spatula = seenOf(player, kSpatulas);
                    spatula && !spatula->isBusy()) {
-            player.press(reachable(spatula->worldPosition()));
+            player.press(gripOf(*spatula));
             scrub();
             player.lift();
         } else if (const auto place = hintedPlace(player)) {
@@ -120,6 +120,14 @@ private:
         return std::ranges::any_of(player.inSight(), [place](const Sprite* sprite) {
             return dynamic_cast<const Button*>(sprite) && sprite->holds(place);
         });
+    }
+
+    /// Its middle or, if it was left on a button, the corner that is nearest to the table.
+    Vec2 gripOf(const Sprite& sprite) const {
+        const Vec2 middle = reachable(sprite.worldPosition());
+        if (!isOnMenu(middle)) return middle;
+        const Rect box = sprite.toWorld().bounds({sprite.size * 0.02f, sprite.size * 0.96f});
+        return glm::clamp(player.screenSize / 2.f, box.origin, box.end());
     }
 
     // Gestures
@@ -165,8 +173,8 @@ private:
     void tryAround(Vec2 place) {
         std::vector<Vec2> places{reachable(place)};
         for (const Sprite* sprite : player.inSight()) {
-            const Vec2 centre = reachable(sprite->worldPosition());
-            if (std::ranges::find(places, centre) == places.end()) places.push_back(centre);
+            const Vec2 grip = gripOf(*sprite);
+            if (std::ranges::find(places, grip) == places.end()) places.push_back(grip);
         }
         std::ranges::stable_sort(places, {}, [&](Vec2 each) { return glm::distance(each, place); });
 

@@ -36,6 +36,7 @@ void fillWebCaches() {
     state.webStrMoregameURL.fill("https://example.com/game");
     state.webStrName.fill("Game");
     state.isLoadedAllImageFromServer = 1;
+    state.isLoadMoreGames = true;
     writeFile(writablePath(RingAlert_MoreGame::kListFile), R"({"moregame": [{}, {}]})");
 
     state.webNewGameTexture = state.webTexture.front();
@@ -91,9 +92,12 @@ protected:
         }
     }
 
-    /// Returns false if the photo came first.
+    /// Stops early at the poster, which would be closed at once. False if the photo came first.
     bool cookFor(Seconds time) {
-        return cookUntil(player, dish, [&] { return (time -= director().frameInterval()) <= 0s; });
+        return cookUntil(player, dish, [&] {
+            time -= director().frameInterval();
+            return time <= 0s || state.AlertIndex == CachedPosterMode;
+        });
     }
 
     bool cookToNextScene() {
