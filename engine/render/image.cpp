@@ -47,11 +47,16 @@ Vec2 jpegSize(std::string_view bytes) {
     return {};
 }
 
+/// The image's own pixels, as SDL wants to be given them.
+Surface surfaceOver(const Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()),
+                                                      image.width, image.height, 32,
+                                                      image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 /// Encodes into memory first, so that the file can be replaced as a whole.
 bool save(const Image& image, const std::string& path, auto encode) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(image);
     const Stream stream(SDL_AllocRW());
     if (!surface || !stream) return false;
 
@@ -72,21 +77,12 @@ bool save(const Image& image, const std::string& path, auto encode) {
 
 std::optional<Image> imageOf(const Surface& surface) {
     if (!surface) return std::nullopt;
-    Surface converted;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) return std::nullopt;
-    }
-    const SDL_Surface& rgba = converted ? *converted : *surface;
-    const auto* first = static_cast<const Pixel*>(rgba.pixels);
-    const std::ptrdiff_t stride = rgba.pitch / 4;
-
-    Image image{rgba.w, rgba.h};
-    image.pixels.reserve(static_cast<std::size_t>(stride * rgba.h));
-    for (int row = 0; row < rgba.h; ++row) {
-        image.pixels.insert(image.pixels.end(), first + row * stride,
-                            first + row * stride + rgba.w);
-    }
+    Image image{surface->w, surface->h};
+    image.pixels.resize(static_cast<std::size_t>(image.width) *
+                        static_cast<std::size_t>(image.height));
+    const Surface copy = surfaceOver(image);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface.get(), nullptr, copy.get(), nullptr) != 0) return std::nullopt;
     return image;
 }
 

@@ -114,6 +114,7 @@ Renderer::Renderer(Vec2 screenSize)
     for (const GLuint attribute : {kPosition, kTexel, kMaskTexel, kColour}) {
         glEnableVertexAttribArray(attribute);
     }
+    rehearse();  // The first takes twice as long as the others.
 }
 
 void Renderer::beginScreen(float brightness) {

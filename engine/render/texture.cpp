@@ -22,15 +22,15 @@ int paddedSide(int side) {
     return side;
 }
 
-/// `pixels` has padded sides, and holds `box` of the picture.
-Texture::Stored upload(const Rect& box, int width, int height, const Pixel* pixels) {
+/// Room for `box` of a picture, left bound to be filled.
+Texture::Stored allocate(const Rect& box, int width, int height) {
     GlObject texture(GlObject::Kind::texture);
     glBindTexture(GL_TEXTURE_2D, texture.name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return {std::move(texture), Transform{{width, 0}, {0, height}, box.origin}.inverse(), box};
 }
 
@@ -109,23 +109,32 @@ Texture::Stored store(const Image& image) {
     // Any pixel of a black sheet stands for all of them.
     const int width = paddedSide(isBlack ? 1 : span.width());
     const int height = paddedSide(isBlack ? 1 : span.height());
+    Texture::Stored stored = allocate(span.in(image), width, height);
+    stored.isOpaque = true;
+
+    // A band at a time: fresh memory for a second whole picture costs more than all the rest.
+    constexpr int kBandRows = 32;
     const int columns = std::min(width, span.width());
-    std::vector<Pixel> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row) {
-        const Pixel* first = &image.at(span.left, std::max(span.bottom - row, span.top));
-        pixels.insert(pixels.end(), first, first + columns);
-        pixels.insert(pixels.end(), static_cast<std::size_t>(width - columns), first[columns - 1]);
-    }
-    const auto isSheer = [](Pixel pixel) { return pixel.a != 255; };
-    for (Pixel& pixel : pixels) {
-        if (isSheer(pixel)) pixel = premultiplied(pixel);
+    std::vector<Pixel> band;
+    for (int low = 0; low < height; low += kBandRows) {
+        const int rows = std::min(kBandRows, height - low);
+        band.clear();
+        for (int row = low; row < low + rows; ++row) {
+            const Pixel* first = &image.at(span.left, std::max(span.bottom - row, span.top));
+            band.insert(band.end(), first, first + columns);
+            band.insert(band.end(), static_cast<std::size_t>(width - columns), first[columns - 1]);
+        }
+        for (Pixel& pixel : band) {
+            if (pixel.a == 255) continue;
+            pixel = premultiplied(pixel);
+            stored.isOpaque = false;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, low, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
     }
 
-    Texture::Stored stored = upload(span.in(image), width, height, pixels.data());
     stored.solid = evenCore(image, span, 255);
     stored.hollow = evenCore(image, span, 0);
-    stored.isOpaque = std::ranges::none_of(pixels, isSheer);
     stored.isBlack = isBlack;
     return stored;
 }
@@ -148,8 +157,7 @@ Texture::Texture(const Image& image) : size_(image.width, image.height), stored_
 }
 
 Texture::Texture(int width, int height)
-    : size_(width, height),
-      stored_(upload({{}, size_}, paddedSide(width), paddedSide(height), nullptr)) {
+    : size_(width, height), stored_(allocate({{}, size_}, paddedSide(width), paddedSide(height))) {
     ++liveTextures;
 }
 
