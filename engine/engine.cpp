@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/start_error.h"

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/java/java.h"
 #include "engine/net/http.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"

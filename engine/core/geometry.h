@@ -25,7 +25,6 @@ struct Rect {
     Vec2 size{};
 
     constexpr Vec2 end() const { return origin + size; }
-    constexpr Vec2 centre() const { return origin + size / 2.f; }
     constexpr bool isEmpty() const { return size.x <= 0 || size.y <= 0; }
 
     bool contains(Vec2 point) const;

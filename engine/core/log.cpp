@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -24,7 +26,12 @@ void logLine(const char* format, ...) {
     if (redirected) {
         redirected(line.data());
     } else {
-        std::fprintf(stderr, "%s\n", line.data());
+        // A line may quote a server, which must not get to steer the terminal.
+        std::string shown(line.data());
+        if (shown.ends_with('\n')) shown.pop_back();
+        std::ranges::replace_if(
+            shown, [](unsigned char byte) { return byte < ' '; }, '?');
+        std::fprintf(stderr, "%s\n", shown.c_str());
     }
 }
 

@@ -56,6 +56,13 @@ Vec2 fittedToDisplay(Vec2 fullSize) {
     return glm::round(fullSize * std::min({share.x, share.y, 1.f}));
 }
 
+Vec2 sizeOf(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {width, height};
+}
+
 void passOn(const SDL_Event& event, Vec2 size, Input& input) {
     const auto mouse = [&](int x, int y) { return Vec2{x, size.y - static_cast<float>(y)}; };
     const auto finger = [&] { return Vec2{event.tfinger.x, 1 - event.tfinger.y} * size; };
@@ -94,6 +101,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size, Vec2 fullSize
     if (!handles_->window) fail("no OpenGL ES 2 window can be opened");
     handles_->context.reset(SDL_GL_CreateContext(handles_->window.get()));
     if (!handles_->context) fail("there is no OpenGL ES 2 context");
+    size_ = sizeOf(handles_->window.get());  // A window manager may grant less than was asked.
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -108,7 +116,7 @@ Window::News Window::poll(Input& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return News::closed;
         if (event.type != SDL_WINDOWEVENT) {
-            passOn(event, size_, input);
+            passOn(event, sizeOf(handles_->window.get()), input);
             continue;
         }
         switch (event.window.event) {

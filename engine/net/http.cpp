@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <list>
 #include <thread>
 
+#include "engine/core/environment.h"
 #include "engine/core/handle.h"
 #include "engine/core/mailbox.h"
 
@@ -62,8 +62,8 @@ public:
         set(CURLOPT_ERRORBUFFER, error_.data());
         set(CURLOPT_WRITEFUNCTION, &receive);
         set(CURLOPT_WRITEDATA, &body_);
-        if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted) {
-            set(CURLOPT_CAINFO, trusted);
+        if (const std::string trusted = fromEnvironment("SSL_CERT_FILE"); !trusted.empty()) {
+            set(CURLOPT_CAINFO, trusted.c_str());
             set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
         curl_multi_add_handle(multi_, handle());

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render/image.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@ using Stream = Handle<SDL_RWops, SDL_FreeRW>;
 
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view kJpegStart = "\xff\xd8";
-constexpr int kJpegQuality = 90;
+constexpr int kJpegQuality = 95;  // Outlined drawings suffer sooner than photographs.
 
 std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     std::size_t value = 0;

@@ -6,12 +6,22 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/start_error.h"
 
 namespace engine {
 namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kMaskTexel, kColour };
+
+/// Stands before every shader. ES 2 does not promise a fragment shader high precision.
+constexpr const char* kPrecision = R"(
+    #if defined(GL_FRAGMENT_PRECISION_HIGH)
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+)";
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position;
@@ -29,7 +39,6 @@ constexpr const char* kVertexShader = R"(
     })";
 
 constexpr const char* kPlainShader = R"(
-    precision highp float;
     uniform sampler2D picture;
     varying vec2 vTexel;
     varying vec4 vColour;
@@ -37,7 +46,6 @@ constexpr const char* kPlainShader = R"(
 
 // Clipping by a second texture takes one pass, where a stencil buffer takes a clear and two.
 constexpr const char* kMaskedShader = R"(
-    precision highp float;
     uniform sampler2D picture;
     uniform sampler2D mask;
     uniform float threshold;
@@ -51,7 +59,8 @@ constexpr const char* kMaskedShader = R"(
 
 void attachShader(const GlObject& program, GlObject::Kind kind, const char* source) {
     const GlObject shader(kind);
-    glShaderSource(shader.name(), 1, &source, nullptr);
+    const std::array sources = {kPrecision, source};
+    glShaderSource(shader.name(), sources.size(), sources.data(), nullptr);
     glCompileShader(shader.name());
     glAttachShader(program.name(), shader.name());
 }
@@ -96,6 +105,9 @@ Target::Target(Vec2 size)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            texture_.stored().object.name(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        logLine("The graphics driver has no canvas of %.0f x %.0f", size.x, size.y);
+    }
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -18,7 +18,8 @@ std::atomic<int> liveTextures = 0;
 /// A software driver compiles its shaders anew, for two frames' time, when it first meets a side
 /// that is a power of two. One more pixel spares it that.
 int paddedSide(int side) {
-    while (std::has_single_bit(static_cast<unsigned>(side))) ++side;
+    constexpr int kSmallestLimit = 2048;  // Of a graphics card: one more would not fit.
+    while (side < kSmallestLimit && std::has_single_bit(static_cast<unsigned>(side))) ++side;
     return side;
 }
 

@@ -40,7 +40,7 @@ Image Canvas::read() {
     return image;
 }
 
-void Canvas::draw(Painter&, const Transform& world) const {
+void Canvas::draw(const Transform& world) const {
     renderer().draw({.texture = target_.texture(), .place = world, .part = target_.painted()});
 }
 

@@ -21,7 +21,7 @@ public:
     Image read();
 
 private:
-    void draw(Painter& painter, const Transform& world) const override;
+    void draw(const Transform& world) const override;
 
     Target target_;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/renderer.h"
+
 namespace engine {
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, Seconds fade) {

@@ -133,7 +133,7 @@ void Node::advanceActions(Seconds time) {
 void Node::paint(Painter& painter, const Transform& world) const {
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child) painter.visit(**child, world);
-    draw(painter, world);
+    draw(world);
     for (; child != children_.end(); ++child) painter.visit(**child, world);
 }
 

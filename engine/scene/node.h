@@ -95,7 +95,7 @@ protected:
     /// Called once a frame while it is in a running scene, before any action moves.
     virtual void update(Seconds) {}
     /// Draws the node alone.
-    virtual void draw(Painter&, const Transform&) const {}
+    virtual void draw(const Transform&) const {}
     /// Draws the node among its children.
     virtual void paint(Painter& painter, const Transform& world) const;
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 namespace engine {
 
 Particles::Particles(std::string_view definition, std::string_view picture)
-    : definition_(definition), recipe_(ParticleRecipe::load(definition)) {
+    : recipe_(ParticleRecipe::load(definition)) {
     if (picture.empty()) picture = recipe_.picture;
     if (!picture.empty()) texture_ = textures().get(picture);
     const float longestLife = recipe_.life.middle + recipe_.life.spread;
@@ -63,7 +63,7 @@ void Particles::emit(Vec2 source, float age) {
     });
 }
 
-void Particles::draw(Painter&, const Transform& world) const {
+void Particles::draw(const Transform& world) const {
     if (!texture_ || texture_->size() == Vec2{}) return;
     const Transform centred{.origin = -texture_->size() / 2.f};
 

@@ -19,9 +19,6 @@ public:
     /// Runs once through the definition's duration, then removes itself.
     void playOnce();
 
-    const std::string& definition() const { return definition_; }
-    bool isEmitting() const { return isEmitting_; }
-
 private:
     struct Piece {
         Vec2 source;  ///< Where on the screen the emitter stood when it threw this piece.
@@ -32,10 +29,9 @@ private:
     };
 
     void update(Seconds time) override;
-    void draw(Painter& painter, const Transform& world) const override;
+    void draw(const Transform& world) const override;
     void emit(Vec2 source, float age);
 
-    std::string definition_;
     ParticleRecipe recipe_;
     TextureRef texture_;
     std::vector<Piece> pieces_;

@@ -9,7 +9,7 @@ void Sprite::setPicture(TextureRef picture) {
     texture_ = std::move(picture);
 }
 
-void Sprite::draw(Painter&, const Transform& world) const {
+void Sprite::draw(const Transform& world) const {
     drawPart(world, 1);
 }
 

@@ -23,7 +23,7 @@ public:
     const TextureRef& texture() const { return texture_; }
 
 protected:
-    void draw(Painter& painter, const Transform& world) const override;
+    void draw(const Transform& world) const override;
     /// Draws the left `share` of the picture.
     void drawPart(const Transform& world, float share) const;
 

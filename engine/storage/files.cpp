@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/environment.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 
@@ -25,11 +25,6 @@ bool writeWhole(const std::string& path, std::string_view bytes, Outlast outlast
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 &&
            (outlast == Outlast::kill || fdatasync(fileno(file.get())) == 0);
-}
-
-std::string fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
 }
 
 }  // namespace

@@ -36,16 +36,21 @@ std::string fitted(const std::string& text, TTF_Font* font, float widest) {
     return tooWide == shortened.begin() ? "" : *std::prev(tooWide);
 }
 
+/// Fonts come in whole pixels.
+float pixelSize(const Label::Style& style) {
+    return std::ceil(style.size * style.resolution);
+}
+
 Image lettering(std::string_view text, const Label::Style& style) {
     const FontLibrary library;
-    const Handle<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(
-        assetPath(style.font).c_str(), static_cast<int>(std::ceil(style.size * style.resolution))));
+    const Handle<TTF_Font, TTF_CloseFont> font(
+        TTF_OpenFont(assetPath(style.font).c_str(), static_cast<int>(pixelSize(style))));
     if (!font) {
         logBadAsset(style.font);
         return {};
     }
     const std::string line = fitted(std::string(text.substr(0, kMostBytes)), font.get(),
-                                    style.widest * style.resolution);
+                                    style.widest * pixelSize(style) / style.size);
     const auto [r, g, b, a] = style.colour;
     return imageOf(Surface(TTF_RenderUTF8_Blended(font.get(), line.c_str(), {r, g, b, a})))
         .value_or(Image{});
@@ -55,7 +60,7 @@ Image lettering(std::string_view text, const Label::Style& style) {
 
 Label::Label(std::string_view text, const Style& style)
     : Sprite(std::make_shared<Texture>(lettering(text, style))) {
-    size /= style.resolution;
+    size *= style.size / pixelSize(style);
     anchor = {0, 0.5f};
 }
 

@@ -15,7 +15,7 @@ public:
     }
 
 private:
-    void draw(Painter&, const Transform& world) const override { drawPart(world, filled_); }
+    void draw(const Transform& world) const override { drawPart(world, filled_); }
 
     float filled_ = 0;
 };

@@ -13,6 +13,7 @@ namespace {
 constexpr float kTapSlop = 16;       // A small child's tap wanders this far.
 constexpr float kRubber = 0.4f;      // The share of a drag that counts beyond an end.
 constexpr float kSmoothing = 0.35f;  // The weight of the last frame in the finger's speed.
+constexpr float kGlidingSpeed = 200;
 constexpr float kRestingSpeed = 8;
 constexpr float kNearEnough = 0.1f;
 // How fast things die away, per second.
@@ -43,6 +44,7 @@ void ScrollView::scrollTo(float offset, Seconds time) {
 
 void ScrollView::setOffset(float offset) {
     offset_ = ends_ == Ends::stop ? std::clamp(offset, 0.f, range_) : offset;
+    if (offset_ != offset) speed_ = 0;
     content_->position = start_ + forward_ * offset_;
 }
 
@@ -55,7 +57,7 @@ bool ScrollView::offerTouch(const Touch& touch) {
         holds(touch.point)) {
         held_ = touch.id;
         grabbedAt_ = touch.point;
-        isDragged_ = false;
+        isDragged_ = std::abs(speed_) > kGlidingSpeed;  // It stops the list, and picks nothing.
         speed_ = 0;
         stopActions();
     }

@@ -30,6 +30,18 @@ public:
 
     /// The reader's call for a number. No list has a use for one, and it must not pass for text.
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return Null(); }
+
+    // Every open bracket takes memory, and a body has room for sixteen million of them.
+    bool StartArray() { return ++depth < kDeepest && Document::StartArray(); }
+    bool StartObject() { return ++depth < kDeepest && Document::StartObject(); }
+    bool EndArray(rapidjson::SizeType count) { return --depth >= 0 && Document::EndArray(count); }
+    bool EndObject(rapidjson::SizeType count) { return --depth >= 0 && Document::EndObject(count); }
+
+private:
+    using Document = rapidjson::Document;
+
+    static constexpr int kDeepest = 1000;
+    int depth = 0;
 };
 
 const Value* memberOf(const Value& object, const char* key) {

@@ -1,10 +1,10 @@
 #include "popups/web_chain.h"
 
-#include <cstdlib>
 #include <glm/common.hpp>
 
 #include "app/admob_helper.h"
 #include "app/settings.h"
+#include "engine/core/environment.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/worker.h"
 #include "engine/render/resize.h"
@@ -14,8 +14,7 @@ namespace game {
 namespace {
 
 std::string webHost() {
-    const char* forThisRun = std::getenv("FIVEDISHES_WEB_HOST");
-    return forThisRun && *forThisRun ? forThisRun : settings::kWebHost;
+    return fromEnvironment("FIVEDISHES_WEB_HOST", settings::kWebHost);
 }
 
 std::optional<GameList> loadDataWithRapidJson(const std::string& path, const ListFormat& format) {

@@ -42,7 +42,6 @@ protected:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void update(Seconds) override { checkSchedule(); }
-    void checkSchedule();
 
     /// Adds a picture that is stretched with the screen, its centre at the design height `y`.
     Sprite& addStretched(std::string_view picture, float y);
@@ -55,7 +54,6 @@ protected:
     /// Opens the grid of the maker's games, or their page in the store.
     void offerMoreGames();
     virtual bool hasGamesToShow() const;
-    void openGrid();
     /// The one that the main screen keeps out of sight does not count.
     bool isGridUp() const;
     bool canOpenKeyDialog() const;
@@ -66,6 +64,10 @@ protected:
     Vec2 touchPoint{};
     Sprite* backgroundSprite = nullptr;
     Menu* menu = nullptr;
+
+private:
+    void checkSchedule();
+    void openGrid();
 };
 
 }  // namespace game

@@ -65,6 +65,28 @@ TEST_F(Drawing, OrderFollowsZThenArrivalAndAGlobalZLiftsOverAll) {
     EXPECT_THAT(pixelAt(100, 100), IsColour(kGreen));
 }
 
+TEST_F(Drawing, LeavingOutWhatIsCoveredChangesNoPixel) {
+    const auto isInside = [](int column, int row, int margin) {
+        return std::min({column, row, 39 - column, 39 - row}) >= margin;
+    };
+    makePicture("wall.png", [](int column, int row) { return (column + row) % 2 ? kRed : kGreen; });
+    makePicture("board.png", [&](int x, int y) { return isInside(x, y, 2) ? kBlue : Pixel{}; });
+    makePicture("frame.png", [&](int x, int y) { return isInside(x, y, 6) ? Pixel{} : kRed; });
+    makePicture("sheet.png", [](int, int) { return kBlack; });
+    addSprite(*scene, "wall.png", {.at = kMiddle, .scale = 6});
+    addSprite(*scene, "board.png", {.at = {80.3f, 90.6f}, .scale = 2.7f});
+    addSprite(*scene, "sheet.png", {.at = kMiddle, .scale = 6, .opacity = 100});
+    addSprite(*scene, "frame.png", {.at = {110.4f, 105.2f}, .scale = 3.3f});
+
+    // Nothing is cut from a picture that is turned, however little.
+    const Image cut = screen();
+    scene->angle = 0.0001f;
+    const Image whole = screen();
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        ASSERT_THAT(cut.pixels[i], IsColour(whole.pixels[i])) << "pixel " << i;
+    }
+}
+
 TEST_F(Drawing, HidingPassesDownButOpacityDoesNot) {
     fill(*scene, "blue.png");
     Sprite& parent = addSprite(*scene, "red.png", {.at = kMiddle, .opacity = 51});

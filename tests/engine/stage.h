@@ -75,12 +75,17 @@ protected:
         step();
     }
 
-    static Pixel pixelAt(int x, int y) {
+    static Image screen() {
         director().draw();
         renderer().beginScreen(1);
-        const Image screen = renderer().read();
+        Image image = renderer().read();
         renderer().end();
-        return screen.at(x, screen.height - 1 - y);
+        return image;
+    }
+
+    static Pixel pixelAt(int x, int y) {
+        const Image image = screen();
+        return image.at(x, image.height - 1 - y);
     }
 
     const TemporaryFolder folder;

@@ -76,6 +76,16 @@ TEST_F(Chooser, GlidesOnAfterAFlingAndStopsAtItsEnds) {
     }
 }
 
+TEST_F(Chooser, ATapThatStopsTheGlideChoosesNothing) {
+    goToChooser();
+    player.drag({600, 200}, {400, 200}, 5);
+    player.tap("BT_select1.png");
+    player.wait(0.5s);
+    EXPECT_EQ(player.timesHeard("Gazpacho.mp3"), 0);
+    player.tap("BT_select1.png");
+    EXPECT_EQ(player.timesHeard("Gazpacho.mp3"), 1);
+}
+
 TEST_F(Chooser, NamesTheDishAndStartsItTwoSecondsLater) {
     struct Case {
         Dish dish;

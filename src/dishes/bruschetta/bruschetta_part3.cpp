@@ -15,7 +15,7 @@ BruSchettaPart3::BruSchettaPart3() : ServingScene(400) {
 
     serveWith({.bowl = &toppingBowl,
                .spoon = &spoon,
-               .load = &fill(spoon, "brus3_spoon1.png"),
+               .spoonLoad = &fill(spoon, "brus3_spoon1.png"),
                .plate = &plate,
                .food = &bread,
                .tipsAt = frame.stretched(486, 555),

@@ -60,7 +60,7 @@ void OilBrushing::tick() {
         oilCanvas.run(wait(kRubSoundLength));
         playVocla("towel.mp3");
     }
-    logLine("Counter===%zu", ++brushCount);
+    logLine("Counter===%d", static_cast<int>(++brushCount));
 }
 
 /// All of the oil shows, brushed or not.

@@ -8,14 +8,14 @@ namespace game {
 namespace {
 
 struct KnobLayout {
-    Vec2 onOven;
+    Vec2 ovenKnob;
     float panelX;
     float target;
 };
 
 constexpr std::array kKnobs = {
-    KnobLayout{.onOven = {652, 657}, .panelX = 260, .target = 270},
-    KnobLayout{.onOven = {654, 538}, .panelX = 510, .target = 180},
+    KnobLayout{.ovenKnob = {652, 657}, .panelX = 260, .target = 270},
+    KnobLayout{.ovenKnob = {654, 538}, .panelX = 510, .target = 180},
 };
 
 constexpr Vec2 kAtPowerButton{688, 751};
@@ -53,13 +53,13 @@ void CobblerPart4::addKnobPanel() {
 
     std::ranges::transform(kKnobs, knobs.begin(), [&](const KnobLayout& layout) {
         const Knob knob{
-            .onPanel = addToPanel("button1.png", layout.panelX, 515),
-            .onOven =
-                &addProp("button1.png", frame.tableTop(layout.onOven), {.scale = 0.45f, .z = 1}),
-            .marker = addToPanel("oven_indication.png", layout.panelX, 575),
+            .panelKnob = addToPanel("button1.png", layout.panelX, 515),
+            .ovenKnob =
+                &addProp("button1.png", frame.tableTop(layout.ovenKnob), {.scale = 0.45f, .z = 1}),
+            .knobMarker = addToPanel("oven_indication.png", layout.panelX, 575),
             .target = layout.target,
         };
-        knob.marker->opacity = 0;
+        knob.knobMarker->opacity = 0;
         return knob;
     });
 }
@@ -89,8 +89,8 @@ void CobblerPart4::onTouchesMoved() {
     if (!currentKnob || currentKnob->isDone()) return;
 
     // A clockwise turn, as a child draws it: first to the right, then down.
-    const bool turns = currentKnob->onPanel->angle < 90 ? touchPoint.x > knobTouchStart.x
-                                                        : touchPoint.y < knobTouchStart.y;
+    const bool turns = currentKnob->panelKnob->angle < 90 ? touchPoint.x > knobTouchStart.x
+                                                          : touchPoint.y < knobTouchStart.y;
     if (turns) turnKnob(*currentKnob);
 }
 
@@ -131,30 +131,30 @@ void CobblerPart4::switchOn() {
 void CobblerPart4::blinkMarkers() {
     for (const Knob& knob : knobs) {
         if (knob.isDone()) continue;
-        knob.marker->opacity = kOpaque;
-        knob.marker->run(
+        knob.knobMarker->opacity = kOpaque;
+        knob.knobMarker->run(
             forever(sequence(show(), pulse(frame.scaleMin, 0.9f, 0.5s), hide(), wait(0.5s))));
     }
 }
 
 void CobblerPart4::pickKnob() {
     for (const Knob& knob : knobs) {
-        if (knob.isDone() || !knob.onPanel->holds(touchPoint)) continue;
+        if (knob.isDone() || !knob.panelKnob->holds(touchPoint)) continue;
         currentKnob = &knob;
         knobTouchStart = touchPoint;
         TapSound();
-        for (const Knob& any : knobs) any.marker->opacity = 0;
+        for (const Knob& any : knobs) any.knobMarker->opacity = 0;
     }
 }
 
 void CobblerPart4::turnKnob(const Knob& knob) {
-    knob.onPanel->angle += 10;
-    knob.onOven->angle = knob.onPanel->angle;
+    knob.panelKnob->angle += 10;
+    knob.ovenKnob->angle = knob.panelKnob->angle;
     if (!knob.isDone()) return;
 
     TapSound();
     TouchOff(0.8s);
-    after(0.3s, [&knob] { DelayParticle(*knob.onPanel, knob.onPanel->centre()); });
+    after(0.3s, [&knob] { DelayParticle(*knob.panelKnob, knob.panelKnob->centre()); });
     blinkMarkers();
 
     if (!std::ranges::all_of(knobs, &Knob::isDone)) return;
@@ -168,11 +168,11 @@ void CobblerPart4::bake() {
     doorOverlay->run(fadeIn(4s));
     bakedLayer->run(fadeIn(4s));
     const Knob& timer = knobs.front();
-    timer.onOven->run(sequence(turnBy(4.2s, -timer.target), call([this] {
-                                   doorOverlay->run(fadeTo(0.5s, 150));
-                                   TapHintWork(kAtPowerButton);
-                                   stage = Stage::baked;
-                               })));
+    timer.ovenKnob->run(sequence(turnBy(4.2s, -timer.target), call([this] {
+                                     doorOverlay->run(fadeTo(0.5s, 150));
+                                     TapHintWork(kAtPowerButton);
+                                     stage = Stage::baked;
+                                 })));
 }
 
 void CobblerPart4::switchOff() {

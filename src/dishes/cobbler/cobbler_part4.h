@@ -20,12 +20,12 @@ private:
 
     /// A large knob on the panel, and the small one on the oven that turns with it.
     struct Knob {
-        Sprite* onPanel = nullptr;
-        Sprite* onOven = nullptr;
-        Sprite* marker = nullptr;
+        Sprite* panelKnob = nullptr;
+        Sprite* ovenKnob = nullptr;
+        Sprite* knobMarker = nullptr;
         float target = 0;
 
-        bool isDone() const { return onPanel->angle >= target; }
+        bool isDone() const { return panelKnob->angle >= target; }
     };
 
     void addSprites();

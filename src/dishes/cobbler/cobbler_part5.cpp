@@ -14,7 +14,7 @@ CobblerPart5::CobblerPart5() : ServingScene(305) {
 
     serveWith({.bowl = &cobblerBowl,
                .spoon = &spatula,
-               .load = &spatulaScoop,
+               .spoonLoad = &spatulaScoop,
                .plate = &servingPlate,
                .food = &servingPlate,
                .tipsAt = frame.tableTop(486, 555),

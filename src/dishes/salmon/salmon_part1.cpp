@@ -7,11 +7,6 @@
 namespace game {
 
 struct salmonPart1::Seasoning {
-    struct Visit {
-        Vec2 spot;          ///< Table-top.
-        std::size_t piece;  ///< The one that changes meanwhile.
-    };
-
     std::string_view voice;
     std::string_view picture, shakingPicture, usedPicture;
     Spray spray;

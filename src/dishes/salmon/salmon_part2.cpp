@@ -21,12 +21,6 @@ constexpr std::array kPieces = {
     PieceLayout{{286, 82}, {269, 76}, 0.16s, 0.5s, 0.75s},
 };
 
-/// A table-top place from which something falls on a piece.
-struct Visit {
-    Vec2 spot;
-    std::size_t piece;
-};
-
 constexpr std::array kJuiceVisits = {Visit{{297, 821}, 0}, Visit{{247, 737}, 2},
                                      Visit{{429, 751}, 1}};
 constexpr std::array kZestVisits = {Visit{{450, 820}, 1}, Visit{{319, 830}, 0},

@@ -3,6 +3,7 @@
 // One row of a recipe. All places are in the design frame.
 
 #include <array>
+#include <optional>
 #include <variant>
 
 #include "dishes/shared/pouring.h"

@@ -2,8 +2,6 @@
 
 // The pieces that pours are made of.
 
-#include <optional>
-
 #include "engine/scene/particles.h"
 #include "screens/table_scene.h"
 

@@ -46,7 +46,7 @@ void ServingScene::onTouchesEnded() {
 void ServingScene::tip() {
     service.spoon->run(together(turnTo(1s, -20), moveBy(1s, frame.stretched(0, 100))));
     playVocla("whoo_came.mp3");
-    service.load->run(sequence(moveBy(1s, service.loadSlides), hide()));
+    service.spoonLoad->run(sequence(moveBy(1s, service.loadSlides), hide()));
     after(1s, [this] { spread(); });
 }
 
@@ -59,8 +59,8 @@ void ServingScene::spread() {
 }
 
 void ServingScene::refill() {
-    service.load->position = service.spoon->centre();
-    service.load->visible = true;
+    service.spoonLoad->position = service.spoon->centre();
+    service.spoonLoad->visible = true;
     if (service.spoon->tag == kServedOnce) {
         onRefilled();
         pointAtBowl();

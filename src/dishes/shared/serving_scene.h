@@ -15,7 +15,7 @@ protected:
     struct Service {
         Sprite* bowl = nullptr;
         Sprite* spoon = nullptr;  ///< It always goes back to where it stands now.
-        Sprite* load = nullptr;
+        Sprite* spoonLoad = nullptr;
         Sprite* plate = nullptr;
         Sprite* food = nullptr;  ///< What the hand points at while the spoon is carried.
         Vec2 tipsAt{};

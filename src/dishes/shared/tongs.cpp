@@ -18,19 +18,19 @@ Tongs& Tongs::addTo(TableScene& scene, float size, std::string_view food, Vec2 j
 Tongs::Tongs(std::string_view food, Vec2 jaws)
     : Sprite("salmon2_picker_base.png"),
       load(addSprite(*this, food, {.at = jaws, .angle = -kSlant, .visible = false})),
-      arm(addCentred(*this, kOpenArm)) {}
+      tongsArm(addCentred(*this, kOpenArm)) {}
 
 void Tongs::grip(Node& piece) {
     playVocla("tool_pick_up.mp3");
     opacity = kUsed;
     piece.visible = false;
-    arm.setPicture("salmon2_picker_up1.png");
+    tongsArm.setPicture("salmon2_picker_up1.png");
     load.visible = true;
 }
 
 void Tongs::open() {
     load.visible = false;
-    arm.setPicture(kOpenArm);
+    tongsArm.setPicture(kOpenArm);
 }
 
 }  // namespace game

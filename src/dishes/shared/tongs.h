@@ -20,7 +20,7 @@ public:
 
 private:
     Sprite& load;
-    Sprite& arm;
+    Sprite& tongsArm;
 };
 
 }  // namespace game
