@@ -136,7 +136,7 @@ void measureLongestFrames(FiguresByScene& figures) {
     playWholeGame(player);
 }
 
-/// Every third frame against one full-screen picture, and each rest under the popups too.
+/// Every sixth frame against one full-screen picture, and each rest under the popups too.
 void measureBusiestFrames(FiguresByScene& figures) {
     WebService service;
     Player player;
@@ -149,15 +149,16 @@ void measureBusiestFrames(FiguresByScene& figures) {
         Engine::current().window->present();
         glFinish();
     };
-    const double usual = quickest(100, showPicture);
+    const auto ratio = [&](int tries) {
+        return quickest(tries, showAndFinish) / quickest(tries, showPicture);
+    };
 
     int frame = 0;
     player.onFrame = [&] {
-        if (++frame % 3 != 0) return;
+        if (++frame % 6 != 0) return;
+        // Only a frame that keeps looking like the busiest is worth measuring with care.
         double& busiest = figures[sceneName()].busiest;
-        if (quickest(2, showAndFinish) / usual <= busiest) return;
-        // A candidate is measured with care, and beside the picture in the same moment.
-        busiest = std::max(busiest, quickest(20, showAndFinish) / quickest(20, showPicture));
+        if (ratio(1) > busiest && ratio(3) > busiest) busiest = std::max(busiest, ratio(15));
     };
     const auto lookAndClose = [&] {
         player.wait(1.4s);
@@ -187,7 +188,7 @@ void measureIdleAllocations(FiguresByScene& figures) {
             }
         };
         constexpr int kFrames = 120;
-        player.wait(4s);
+        player.wait(5s);  // The oven takes that long to finish by itself.
         play(30);  // Pictures that were never drawn are decoded now.
         const long before = allocationCount();
         play(kFrames);
