@@ -149,8 +149,15 @@ void measureBusiestFrames(FiguresByScene& figures) {
         Engine::current().window->present();
         glFinish();
     };
+    // Not `show`: during a fade each repeat would decode another picture. The longest frame
+    // counts that work.
+    const auto showScene = [] {
+        director().draw();
+        Engine::current().window->present();
+        glFinish();
+    };
     const auto ratio = [&](int tries) {
-        return quickest(tries, showAndFinish) / quickest(tries, showPicture);
+        return quickest(tries, showScene) / quickest(tries, showPicture);
     };
 
     int frame = 0;
@@ -189,7 +196,7 @@ void measureIdleAllocations(FiguresByScene& figures) {
         };
         constexpr int kFrames = 120;
         player.wait(5s);  // The oven takes that long to finish by itself.
-        play(30);  // Pictures that were never drawn are decoded now.
+        play(30);         // Pictures that were never drawn are decoded now.
         const long before = allocationCount();
         play(kFrames);
         const long made = allocationCount() - before;

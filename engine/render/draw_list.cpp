@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 namespace engine {
@@ -28,33 +29,62 @@ DrawList::DrawList() {
 }
 
 void DrawList::add(const Quad& quad, const Rect& hollow) {
-    const Rect whole = quad.place.bounds(quad.shape);
-    if (hollow.contains(whole)) return;
-    const Rect cut = whole.overlap(wholePixelsIn(hollow));
+    if (hollow.contains(quad.bounds())) return;
+    const Rect cut = quad.bounds().overlap(wholePixelsIn(hollow));
     if (!quad.place.isUpright() || !isWorthCutting(cut)) return quads_.push_back(quad);
-
-    const auto keep = [&](Vec2 low, Vec2 high) {
-        constexpr float kRounding = 0.01f;
-        if (high.x - low.x < kRounding || high.y - low.y < kRounding) return;
-        Quad& piece = quads_.emplace_back(quad);
-        piece.shape = {low, high - low};
-        piece.place = {};
-    };
-    keep(whole.origin, {whole.end().x, cut.origin.y});
-    keep({whole.origin.x, cut.origin.y}, {cut.origin.x, cut.end().y});
-    keep({cut.end().x, cut.origin.y}, {whole.end().x, cut.end().y});
-    keep({whole.origin.x, cut.end().y}, whole.end());
+    addAround(quad, cut);
 }
 
 void DrawList::hide(const Rect& box) {
     if (!isWorthCutting(box)) return;
-    earlier_.swap(quads_);
-    quads_.clear();
-    for (const Quad& quad : earlier_) add(quad, box);
+    for (const Quad& quad : takeAll()) add(quad, box);
 }
 
-void DrawList::dim(float light) {
-    for (Quad& quad : quads_) quad.light *= light;
+bool DrawList::dim(const Rect& box, float light) {
+    const Vec2 low = glm::round(box.origin);
+    const Rect shade{low, glm::round(box.end()) - low};
+    const auto canBeCut = [&](const Quad& quad) {
+        const Rect seen = quad.bounds().overlap(quad.brush.scissor);
+        return quad.place.isUpright() || shade.contains(seen) || shade.overlap(seen).isEmpty();
+    };
+    if (!std::ranges::all_of(quads_, canBeCut)) return false;
+
+    for (Quad quad : takeAll()) {
+        const Rect shaded = quad.bounds().overlap(shade);
+        if (shaded.isEmpty()) {
+            quads_.push_back(quad);
+        } else if (quad.place.isUpright()) {
+            addAround(quad, shaded);
+            quad.light *= light;
+            addPiece(quad, shaded.origin, shaded.end());
+        } else {
+            quad.light *= light;
+            quads_.push_back(quad);
+        }
+    }
+    return true;
+}
+
+std::span<const Quad> DrawList::takeAll() {
+    earlier_.swap(quads_);
+    quads_.clear();
+    return earlier_;
+}
+
+void DrawList::addAround(const Quad& quad, const Rect& cut) {
+    const Rect whole = quad.bounds();
+    addPiece(quad, whole.origin, {whole.end().x, cut.origin.y});
+    addPiece(quad, {whole.origin.x, cut.origin.y}, {cut.origin.x, cut.end().y});
+    addPiece(quad, {cut.end().x, cut.origin.y}, {whole.end().x, cut.end().y});
+    addPiece(quad, {whole.origin.x, cut.end().y}, whole.end());
+}
+
+void DrawList::addPiece(const Quad& quad, Vec2 low, Vec2 high) {
+    constexpr float kRounding = 0.01f;
+    if (high.x - low.x < kRounding || high.y - low.y < kRounding) return;
+    Quad& piece = quads_.emplace_back(quad);
+    piece.shape = {low, high - low};
+    piece.place = {};
 }
 
 }  // namespace engine

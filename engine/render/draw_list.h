@@ -32,6 +32,8 @@ struct Quad {
     Transform toMaskTexel;
     Pixel tint;
     float light = 1;
+
+    Rect bounds() const { return place.bounds(shape); }
 };
 
 /// The quads of one pass, back to front, less what nobody would see of them.
@@ -46,13 +48,19 @@ public:
     void add(const Quad& quad, const Rect& hollow);
     /// Something opaque is about to cover this box of the target.
     void hide(const Rect& box);
-    /// Darkens all that is there, as a black sheet over the whole target would.
-    void dim(float light);
+    /// Darkens a box of the target, as a black sheet over it would. It cannot, and says so, if the
+    /// edge of the box runs through a quad that is turned.
+    bool dim(const Rect& box, float light);
     void clear() { quads_.clear(); }
 
     std::span<const Quad> quads() const { return quads_; }
 
 private:
+    std::span<const Quad> takeAll();
+    // These two are for upright quads, and take places in the target.
+    void addAround(const Quad& quad, const Rect& cut);
+    void addPiece(const Quad& quad, Vec2 low, Vec2 high);
+
     std::vector<Quad> quads_;
     std::vector<Quad> earlier_;
 };

@@ -182,9 +182,8 @@ void Renderer::draw(const Stamp& stamp) {
     if (reach.isEmpty()) return;
 
     const bool isPlain = stamp.blend == Blend::over && !mask_ && place.isUpright();
-    if (isPlain && stored.isBlack && !target_ && reach.contains(area_)) {
-        return list_.dim(1 - share(stamp.tint.a));
-    }
+    const bool isShade = isPlain && stored.isBlack && !target_;
+    if (isShade && list_.dim(reach, 1 - share(stamp.tint.a))) return;
     if (isPlain && stamp.tint.a == 255) {
         list_.hide(place.bounds(stored.solid.overlap(part)).overlap(window));
     }
@@ -206,7 +205,6 @@ void Renderer::draw(const Stamp& stamp) {
 }
 
 void Renderer::submit() {
-    list_.dim(brightness_);
     const auto quads = list_.quads();
     for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
         append(*quad);
@@ -217,7 +215,8 @@ void Renderer::submit() {
 
 void Renderer::append(const Quad& quad) {
     const auto lit = [&](std::uint8_t value) {
-        return static_cast<std::uint8_t>(whole(share(value) * quad.light * quad.tint.a));
+        return static_cast<std::uint8_t>(
+            whole(share(value) * brightness_ * quad.light * quad.tint.a));
     };
     const Pixel colour{lit(quad.tint.r), lit(quad.tint.g), lit(quad.tint.b), quad.tint.a};
 

@@ -76,6 +76,7 @@ TEST_F(Drawing, LeavingOutWhatIsCoveredChangesNoPixel) {
     addSprite(*scene, "wall.png", {.at = kMiddle, .scale = 6});
     addSprite(*scene, "board.png", {.at = {80.3f, 90.6f}, .scale = 2.7f});
     addSprite(*scene, "sheet.png", {.at = kMiddle, .scale = 6, .opacity = 100});
+    addSprite(*scene, "sheet.png", {.at = {60.3f, 120.7f}, .scale = 2.1f, .opacity = 150});
     addSprite(*scene, "frame.png", {.at = {110.4f, 105.2f}, .scale = 3.3f});
 
     // Nothing is cut from a picture that is turned, however little.
