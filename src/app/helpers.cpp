@@ -19,6 +19,11 @@ Vec2 wayOut(Side side) {
     return {};
 }
 
+/// Any other number names no side, and the node stays as it is.
+bool isSide(Side side) {
+    return side >= Side::left && side <= Side::top;
+}
+
 }  // namespace
 
 void playVocla(std::string_view sound) {
@@ -56,10 +61,12 @@ void CommonExitEffect(Node& node, Side side) {
 }
 
 void CommonExitWithEffect(Node& node, Side side) {
+    if (!isSide(side)) return;
     node.run(moveBy(0.8s, wayOut(side)));
 }
 
 void CommonEntryEffect(Node& node, Side side) {
+    if (!isSide(side)) return;
     node.run(sequence(wait(0.2s), moveBy(1s, -wayOut(side), Ease::backInOut), wait(0.2s)));
 }
 

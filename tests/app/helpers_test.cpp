@@ -30,6 +30,8 @@ TEST_F(Helpers, EachSideHasItsWayOutAndBackIn) {
         CommonExitWithEffect(leaving, Side{side});
         CommonExitEffect(returning, Side{side});
         CommonEntryEffect(returning, Side{side});
+        EXPECT_EQ(leaving.isBusy(), side != 5);
+        EXPECT_EQ(returning.isBusy(), side != 5);
 
         player.wait(0.2s);
         EXPECT_THAT(leaving.position, IsAt(way.x / 4, way.y / 4));
