@@ -70,12 +70,16 @@ void CommonEntryEffect(Node& node, Side side) {
     node.run(sequence(wait(0.2s), moveBy(1s, -wayOut(side), Ease::backInOut), wait(0.2s)));
 }
 
-Action pulse(float scale, float factor, Seconds time) {
-    return sequence(scaleTo(time, factor * scale), scaleTo(time, scale));
+// Factors such as 1.1 are taken in double precision; the scale that results is stored as a float.
+
+Action pulse(float scale, double factor, Seconds time) {
+    return sequence(scaleTo(time, static_cast<float>(factor * scale)), scaleTo(time, scale));
 }
 
-Action wobble(Scale scale, float factor) {
-    const auto to = [&](float x, float y) { return scaleTo(0.2s, {x * scale.x, y * scale.y}); };
+Action wobble(Scale scale, double factor) {
+    const auto to = [&](double x, double y) {
+        return scaleTo(0.2s, {static_cast<float>(x * scale.x), static_cast<float>(y * scale.y)});
+    };
     return sequence(to(factor, 1), to(1, factor), to(factor, factor), to(factor, 1), to(1, 1));
 }
 
@@ -84,11 +88,11 @@ Action rocking() {
 }
 
 void JallyEffet(Node& node) {
-    node.run(wobble(state.GolbalScal, 1.1f));
+    node.run(wobble(state.GolbalScal, 1.1));
 }
 
 void TapEffect(Node& node) {
-    node.run(pulse(state.GolbalScal, 1.1f, 0.3s));
+    node.run(pulse(state.GolbalScal, 1.1, 0.3s));
 }
 
 Node& burst(Node& parent, std::string_view definition, const Pose& pose) {

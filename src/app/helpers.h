@@ -35,9 +35,9 @@ void CommonEntryEffect(Node& node, Side side);
 // Liveliness
 
 /// To `factor` times the scale and back, each way in `time`.
-Action pulse(float scale, float factor, Seconds time);
+Action pulse(float scale, double factor, Seconds time);
 /// One second of jelly: out to `factor` on each axis in turn, ending at `scale`.
-Action wobble(Scale scale, float factor);
+Action wobble(Scale scale, double factor);
 /// A small shake of the head, for ever.
 Action rocking();
 void JallyEffet(Node& node);

@@ -27,7 +27,7 @@ void LoadingScreen::TouchStatus(bool on) {
 
 void LoadingScreen::addSprites() {
     Sprite& titleSprite = addStretched("loading_title.png", 712);
-    titleSprite.run(forever(wobble(frame.stretch(), 1.1f)));
+    titleSprite.run(forever(wobble(frame.stretch(), 1.1)));
     addRays(titleSprite, "loading_rays.png");
 
     Sprite& barBackSprite = addStretched("loading_bar_back.png", 307.336823f);
