@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kCorner{68, 950};
+/// What a pressed Next is marked with.
+constexpr int kPressedNextTag = 3;
 
 }  // namespace
 
@@ -84,6 +86,7 @@ void StepMenu::onHome() {
 void StepMenu::onNextLevel() {
     audio().stopAllEffects();
     TapSound();
+    nextButton.tag = kPressedNextTag;
     host.TouchStatus(false);
     hasLeft = true;
     nextButton.run(sequence(pulse(frame.scaleMin, 0.95f, 0.2s), call(Next_Wait)));
