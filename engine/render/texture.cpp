@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -199,6 +200,12 @@ void TextureCache::prepareOne() {
 
 void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Pictures are large and of many sizes. The holes that they leave in the heap are kept for
+    // later, and the process would grow with every dish (from 165 to 248 MB in 40 rounds of all
+    // five) unless their pages are handed back, which takes some milliseconds.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ public:
     TextureRef get(std::string_view name);
     /// Decodes the largest picture that is in use and has not been seen yet, if there is one.
     void prepareOne();
+    /// Forgets the pictures that nothing else holds, and gives their memory back to the system.
     void dropUnused();
     void dropAll() { textures_.clear(); }
 
